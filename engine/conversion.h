@@ -1,0 +1,41 @@
+// One conversion of a number text from a source unit to a target unit.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kanzaro {
+
+// Failure codes as the window's arithmetic reports them; only 13 is shown.
+inline constexpr std::int32_t kTypeMismatch = 13;
+inline constexpr std::int32_t kOverflow = 6;
+inline constexpr std::int32_t kSubscriptOutOfRange = 9;
+
+struct ConversionRequest {
+  std::int16_t CategoryIndex = -1;  // -1: no category selected
+  std::int16_t SourceIndex = -1;
+  std::int16_t TargetIndex = -1;
+  std::string_view InputText;  // as typed, neither trimmed nor normalised
+  // The user's decimal separator; "." is always accepted besides it.
+  std::string_view DecimalSeparator = ".";
+};
+
+enum class ConversionOutcome {
+  Converted,     // ResultText holds the text to show
+  NoConversion,  // no known category or source unit (or temperature target)
+  Failed,        // FailureCode says why
+};
+
+struct ConversionResult {
+  ConversionOutcome Outcome = ConversionOutcome::NoConversion;
+  std::string ResultText;
+  std::int32_t FailureCode = 0;
+};
+
+// Pure and stateless; never throws. Checks run in this order: category,
+// source unit, target unit (a factor category's bad target fails with 9 before
+// the text is read), then the text. Temperature identities return the text unread.
+ConversionResult ConvertUnits(const ConversionRequest& request) noexcept;
+
+}  // namespace kanzaro

@@ -1,0 +1,35 @@
+// Number text: reading a typed number and writing a result, independent of the
+// C library's locale. The caller hands in the decimal separator of its locale.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kanzaro {
+
+enum class ReadStatus {
+  kOk,
+  kNotANumber,  // the text is not a decimal number
+  kOutOfRange,  // a number beyond the double range
+};
+
+struct ReadNumberResult {
+  ReadStatus status;
+  double value;  // meaningful with kOk
+};
+
+// Accepts [+-] digits [sep digits] [(e|E) [+-] digits], where at least one
+// digit stands before the exponent and sep is "." or `decimal_separator`.
+// The value is correctly rounded; a magnitude too small for a double reads as
+// (signed) zero. Group separators, spaces, "nan", "inf" and hex are rejected.
+ReadNumberResult ReadNumber(std::string_view text, std::string_view decimal_separator) noexcept;
+
+// The longest text WriteNumber produces ("-1.23456789012345E-308" and similar).
+inline constexpr std::size_t kMaxNumberTextBytes = 32;
+
+// Writes a finite value with at most 15 significant digits, correctly rounded,
+// without trailing zeros, in exponent form ("1.01972E-07", "1E+15") where the
+// decimal exponent is below -4 or at least 15. Negative zero is "0".
+std::string WriteNumber(double value, std::string_view decimal_separator);
+
+}  // namespace kanzaro

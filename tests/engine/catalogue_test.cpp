@@ -1,0 +1,76 @@
+// The catalogue's texts, code point by code point where look-alikes lurk.
+#include "engine/catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace kanzaro {
+namespace {
+
+TEST(UnitCatalogue, HasThirteenCategoriesWithTheirUnitCounts) {
+  ASSERT_EQ(UnitCatalogue::Categories().size(), 13u);
+  int total = 0;
+  for (int i = 0; i < UnitCatalogue::kCategoryCount; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(UnitCatalogue::Category(i).UnitCount(), kUnitCounts[i]);
+    total += UnitCatalogue::Category(i).UnitCount();
+  }
+  EXPECT_EQ(total, 87);
+}
+
+// Expected texts are spelled with escapes so that a look-alike character in
+// the catalogue cannot hide behind the same look-alike here.
+TEST(UnitCatalogue, TrickyTextsMatchCodePointByCodePoint) {
+  struct Case {
+    int category;
+    int unit;  // -1: the category name
+    const char* expected;
+  };
+  const Case cases[] = {
+      {3, -1, "\u529B\u30FB\u91CD\u91CF"},                           // 力・重量
+      {4, -1, "\u5727\u529B\u30FB\u5FDC\u529B"},                     // 圧力・応力
+      {5, -1, "\u30E2\u30FC\u30E1\u30F3\u30C8\u30FB\u30C8\u30EB\u30AF"},  // モーメント・トルク
+      {9, -1, "\u5358\u4F4D\u4F53\u7A4D\u5F53\u308A\u306E\u91CD\u91CF"},  // 単位体積当りの重量
+      {12, 0, "\uFF9F" "C"},
+      {12, 1, "\uFF9F" "F"},
+      {5, 2, "kgf\uFF65m"},
+      {5, 6, "kN\uFF65m"},
+      {10, 0, "g/cm\uFF65s"},
+      {10, 5, "Pa\uFF65s"},
+      {10, 7, "lb/ft\uFF65h"},
+      {2, 6, "US gal"},
+      {8, 5, "lb/USgal"},
+      {9, 5, "lbf/USgal"},
+      {6, 0, "\u79D2(s)"},
+      {6, 1, "\u5206(min)"},
+      {4, 3, "mmH2O"},
+      {4, 14, "atm"},
+      {0, 7, "mile"},
+  };
+  for (const Case& c : cases) {
+    const UnitCategory& category = UnitCatalogue::Category(c.category);
+    const std::string_view actual =
+        c.unit < 0 ? category.name : category.units[static_cast<std::size_t>(c.unit)].text;
+    EXPECT_EQ(actual, c.expected) << "category " << c.category << " unit " << c.unit;
+  }
+}
+
+TEST(UnitCatalogue, AsciiSpellingsArePlainAndUniqueWithinACategory) {
+  std::set<std::string_view> category_spellings;
+  for (const UnitCategory& category : UnitCatalogue::Categories()) {
+    SCOPED_TRACE(std::string(category.ascii));
+    EXPECT_TRUE(category_spellings.insert(category.ascii).second);
+    std::set<std::string_view> unit_spellings;
+    for (const UnitName& unit : category.units) {
+      EXPECT_TRUE(unit_spellings.insert(unit.ascii).second) << unit.ascii;
+      for (char c : unit.ascii) {
+        EXPECT_TRUE(c > ' ' && c < 0x7F) << unit.ascii;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kanzaro
