@@ -135,8 +135,11 @@ std::string WriteNumber(double value, std::string_view decimal_separator) {
   const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                        std::chars_format::general, 15);
   if (ec != std::errc()) return {};  // not reached for finite doubles
+  const std::string_view digits(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
   std::string text;
-  text.reserve(static_cast<std::size_t>(end - buffer.data()) + decimal_separator.size());
+  // Exactly the final size, so short results stay inside the string object.
+  text.reserve(digits.size() +
+               (digits.find('.') == std::string_view::npos ? 0 : decimal_separator.size() - 1));
   for (const char* p = buffer.data(); p != end; ++p) {
     if (*p == '.') {
       text += decimal_separator;

@@ -1,0 +1,25 @@
+// kanzaro-convert as a function of its arguments and streams, for main and tests.
+#pragma once
+
+#include <istream>
+#include <ostream>
+#include <span>
+#include <string_view>
+
+namespace kanzaro::cli {
+
+inline constexpr int kExitConverted = 0;
+inline constexpr int kExitFailed = 1;
+inline constexpr int kExitUsage = 2;
+
+struct Streams {
+  std::istream& in;
+  std::ostream& out;
+  std::ostream& err;
+  bool interactive_input = false;  // standard input is a terminal
+};
+
+// `args` excludes the program name. Returns the exit status.
+int RunCommandLine(std::span<const std::string_view> args, const Streams& streams);
+
+}  // namespace kanzaro::cli

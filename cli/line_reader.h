@@ -1,0 +1,44 @@
+// Reading standard input line by line in constant memory.
+#pragma once
+
+#include <cstddef>
+#include <istream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kanzaro::cli {
+
+enum class LineStatus {
+  kLine,     // a complete line
+  kTooLong,  // a line longer than kMaxLineBytes; its text is dropped
+  kEnd,      // no more input
+};
+
+// Splits a stream into lines at '\n', dropping one trailing '\r' (files saved
+// by spreadsheets end lines with CRLF). A last line without '\n' still counts.
+// It reads only what the stream already holds or one read's worth, so a
+// terminal user gets each line as soon as it is typed.
+class LineReader {
+ public:
+  // Requests are short; the cap keeps memory bounded whatever the input.
+  static constexpr std::size_t kMaxLineBytes = 4096;
+
+  explicit LineReader(std::istream& in);
+
+  // `line` stays valid until the next call.
+  LineStatus Next(std::string_view& line);
+
+ private:
+  bool Refill();
+  void Keep(const char* begin, std::size_t size);
+
+  std::streambuf* source_;
+  std::vector<char> buffer_;
+  std::size_t begin_ = 0;  // unread part of buffer_ is [begin_, end_)
+  std::size_t end_ = 0;
+  std::string pending_;  // start of a line that crosses a refill
+  bool too_long_ = false;
+};
+
+}  // namespace kanzaro::cli

@@ -1,0 +1,71 @@
+// Help, usage and version texts of kanzaro-convert.
+#include "cli/usage.h"
+
+#include "cli/line_reader.h"
+
+#ifndef KANZARO_VERSION
+#error "the build defines KANZARO_VERSION from the project version"
+#endif
+
+namespace kanzaro::cli {
+namespace {
+
+static_assert(LineReader::kMaxLineBytes == 4096, "the help text states the line limit");
+
+#define KANZARO_SYNOPSIS                                                                     \
+  "usage: kanzaro-convert CATEGORY FROM TO VALUE...\n"                                       \
+  "       kanzaro-convert CATEGORY FROM TO     (one VALUE a line from standard input)\n"     \
+  "       kanzaro-convert --batch              (CATEGORY<TAB>FROM<TAB>TO<TAB>VALUE lines)\n" \
+  "       kanzaro-convert --list | --help | --version\n"
+
+constexpr std::string_view kUsage = KANZARO_SYNOPSIS;
+
+constexpr std::string_view kHelp =
+    "kanzaro-convert converts engineering quantities from one unit to another.\n"
+    "\n" KANZARO_SYNOPSIS
+    "\n"
+    "CATEGORY, FROM and TO may each be given as the 0-based index, as the display\n"
+    "text exactly (長さ, ﾟC, 秒(s), kgf･m) or as the ASCII spelling (length, degC,\n"
+    "s, kgf.m). --list prints every category and unit with its index, its ASCII\n"
+    "spelling and its display text.\n"
+    "\n"
+    "VALUE is a decimal number: an optional sign, digits with at most one \".\" and\n"
+    "an optional exponent (12, -0.5, .5, 5., 1e3, 2.5E-4). Results have at most 15\n"
+    "significant digits, \".\" as the decimal separator and the exponent form for\n"
+    "very large or small magnitudes (1.01972E-07). A temperature converted to its\n"
+    "own unit is the VALUE text unchanged.\n"
+    "\n"
+    "With VALUE arguments, each result is printed on standard output, one a line,\n"
+    "in order; a VALUE that does not convert prints a line beginning \"error:\" on\n"
+    "standard error instead.\n"
+    "\n"
+    "Without VALUE, and with --batch, standard input is read line by line and\n"
+    "exactly one line is written to standard output for each input line: the\n"
+    "result, or a line beginning \"error:\" that names the failure (a text that is\n"
+    "not a number, an overflow, an unknown category or unit, a wrong number of\n"
+    "fields). A bad line never stops the run. A trailing carriage return is\n"
+    "ignored, so CRLF files from spreadsheets work; lines are limited to 4096 bytes.\n"
+    "An unknown name in the arguments is reported once, before any input is read.\n"
+    "\n"
+    "Exit status:\n"
+    "  0  everything converted\n"
+    "  1  at least one conversion failed (or the output could not be written)\n"
+    "  2  usage error\n"
+    "\n"
+    "Examples:\n"
+    "  kanzaro-convert temperature K degC 300           prints 26.85\n"
+    "  kanzaro-convert 長さ km mile 1 2                 prints 0.621371192 and 1.242742384\n"
+    "  cut -f2 data.tsv | kanzaro-convert pressure lbf/in2 kPa\n"
+    "  printf 'time\\ts\\td\\t86400\\n' | kanzaro-convert --batch\n";
+
+#undef KANZARO_SYNOPSIS
+
+constexpr std::string_view kVersion = "kanzaro-convert " KANZARO_VERSION;
+
+}  // namespace
+
+std::string_view UsageText() { return kUsage; }
+std::string_view HelpText() { return kHelp; }
+std::string_view VersionText() { return kVersion; }
+
+}  // namespace kanzaro::cli

@@ -1,0 +1,114 @@
+// kanzaro-convert's arguments: which stream gets what, and the exit statuses.
+#include "cli/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace kanzaro::cli {
+namespace {
+
+struct Outcome {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+Outcome RunWith(std::vector<std::string_view> args, const std::string& input = "") {
+  std::istringstream in(input);
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = RunCommandLine(args, Streams{in, out, err});
+  return {status, out.str(), err.str()};
+}
+
+struct StatusCase {
+  const char* name;
+  std::vector<std::string_view> args;
+  const char* input;
+  int status;
+  const char* out;  // exact
+  const char* err_contains;
+};
+
+TEST(RunCommandLine, StreamsAndExitStatuses) {
+  // clang-format off
+  const StatusCase cases[] = {
+      {"values", {"length", "km", "mile", "1", "2"}, "",
+       0, "0.621371192\n1.242742384\n", ""},
+      {"negative value is no option", {"length", "m", "mm", "-5"}, "",
+       0, "-5000\n", ""},
+      {"bad value goes to stderr", {"length", "km", "mile", "1", "abc", "2"}, "",
+       1, "0.621371192\n1.242742384\n", "error: 文字列は入力できません\n"},
+      {"overflowing value", {"length", "m", "mm", "1e308"}, "",
+       1, "", "error: overflow"},
+      {"unknown unit", {"length", "xyz", "mm", "1"}, "",
+       1, "", "error: unknown unit \"xyz\" in 長さ\n"},
+      {"unknown category, stdin untouched", {"xyz", "m", "mm"}, "1\n",
+       1, "", "error: unknown category \"xyz\"\n"},
+      {"column from stdin", {"temperature", "K", "degC"}, "300\n0\n",
+       0, "26.85\n-273.15\n", ""},
+      {"column with a bad line", {"temperature", "K", "degC"}, "300\nx\n",
+       1, "26.85\nerror: 文字列は入力できません\n", ""},
+      {"batch", {"--batch"}, "angle\tdeg\trad\t180\n",
+       0, "3.14159274\n", ""},
+      {"batch with a bad line", {"--batch"}, "angle\tdeg\trad\t180\nangle\tdeg\n",
+       1, "3.14159274\nerror: expected 4 TAB-separated fields (CATEGORY FROM TO VALUE), got 2\n", ""},
+      {"no arguments", {}, "", 2, "", "usage: kanzaro-convert"},
+      {"too few arguments", {"length", "m"}, "", 2, "", "usage: kanzaro-convert"},
+      {"unknown option", {"--frobnicate"}, "", 2, "", "unknown option \"--frobnicate\""},
+      {"option with extra argument", {"--batch", "file.tsv"}, "", 2, "", "usage:"},
+      {"list with extra argument", {"--list", "length"}, "", 2, "", "usage:"},
+  };
+  // clang-format on
+  for (const StatusCase& c : cases) {
+    const Outcome run = RunWith(c.args, c.input);
+    EXPECT_EQ(run.status, c.status) << c.name;
+    EXPECT_EQ(run.out, c.out) << c.name;
+    EXPECT_NE(run.err.find(c.err_contains), std::string::npos) << c.name << ": " << run.err;
+    if (*c.err_contains == '\0') {
+      EXPECT_EQ(run.err, "") << c.name;
+    }
+  }
+}
+
+TEST(RunCommandLine, HelpAndVersionGoToStdout) {
+  const Outcome help = RunWith({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out.rfind("kanzaro-convert converts", 0), 0u);
+  EXPECT_NE(help.out.find("usage: kanzaro-convert CATEGORY FROM TO VALUE..."), std::string::npos);
+  EXPECT_NE(help.out.find("Exit status"), std::string::npos);
+  EXPECT_EQ(help.err, "");
+
+  const Outcome version = RunWith({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "kanzaro-convert " KANZARO_VERSION "\n");
+}
+
+TEST(RunCommandLine, ListShowsEveryCategoryAndUnit) {
+  const Outcome list = RunWith({"--list"});
+  EXPECT_EQ(list.status, 0);
+  std::vector<std::string> lines;
+  std::istringstream in(list.out);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 13u + 87u);
+  EXPECT_EQ(lines[0], " 0  length                長さ");
+  EXPECT_EQ(lines[1], "     0  mm          mm");
+  EXPECT_EQ(lines.back(), "     2  K           K");
+  EXPECT_EQ(lines[lines.size() - 4], "12  temperature           温度");
+  EXPECT_EQ(lines[lines.size() - 3], "     0  degC        ﾟC");
+}
+
+TEST(RunCommandLine, OutputThatCannotBeWrittenFails) {
+  std::istringstream in;
+  std::ostream broken(nullptr);
+  std::ostringstream err;
+  const std::vector<std::string_view> args = {"length", "m", "mm", "1"};
+  EXPECT_EQ(RunCommandLine(args, Streams{in, broken, err}), 1);
+  EXPECT_NE(err.str().find("writing the output failed"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kanzaro::cli

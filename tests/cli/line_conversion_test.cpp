@@ -1,0 +1,201 @@
+// The --batch and column loops over string streams: one output line for every
+// input line, whatever the line holds, and the exit status they return.
+#include "cli/line_conversion.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/unit_lookup.h"
+
+namespace kanzaro::cli {
+namespace {
+
+constexpr const char* kNotANumber = "error: 文字列は入力できません";
+constexpr const char* kOverflow =
+    "error: overflow: the number or its result is beyond the double range";
+
+struct LineCase {
+  const char* name;
+  const char* input;  // one line, without its '\n'
+  const char* expected;
+  bool converts;
+};
+
+// clang-format off
+const LineCase kBatchLines[] = {
+    {"display texts",         "長さ\tkm\tmile\t1",           "0.621371192", true},
+    {"indices",               "0\t3\t7\t2",                  "1.242742384", true},
+    {"ascii spellings",       "temperature\tK\tdegC\t300",   "26.85",       true},
+    {"mixed spellings",       "6\t秒(s)\td\t86400",          "1.00000224",  true},
+    {"temperature identity",  "temperature\tdegF\tﾟF\tabc",  "abc",         true},
+    {"crlf",                  "angle\tdeg\trad\t180\r",      "3.14159274",  true},
+    {"not a number",          "length\tm\tmm\tabc",          kNotANumber,   false},
+    {"empty value",           "length\tm\tmm\t",             kNotANumber,   false},
+    {"value with space",      "length\tm\tmm\t 1",           kNotANumber,   false},
+    {"result overflows",      "length\tm\tmm\t1e308",        kOverflow,     false},
+    {"input overflows",       "length\tm\tm\t1e999",         kOverflow,     false},
+    {"unknown category",      "lenght\tm\tmm\t1",            "error: unknown category \"lenght\"", false},
+    {"unknown source",        "length\tkg\tmm\t1",           "error: unknown unit \"kg\" in 長さ", false},
+    {"unknown target",        "pressure\tPa\tpsi\t1",        "error: unknown unit \"psi\" in 圧力・応力", false},
+    {"unit index too big",    "angle\t0\t3\t1",              "error: unknown unit \"3\" in 角度", false},
+    {"three fields",          "length\tm\t1",
+     "error: expected 4 TAB-separated fields (CATEGORY FROM TO VALUE), got 3", false},
+    {"five fields",           "length\tm\tmm\t1\t",
+     "error: expected 4 TAB-separated fields (CATEGORY FROM TO VALUE), got 5", false},
+    {"empty line",            "",
+     "error: expected 4 TAB-separated fields (CATEGORY FROM TO VALUE), got 1", false},
+    {"spaces, not tabs",      "length m mm 1",
+     "error: expected 4 TAB-separated fields (CATEGORY FROM TO VALUE), got 1", false},
+};
+// clang-format on
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST(RunBatch, EachLineGivesItsResultOrError) {
+  for (const LineCase& c : kBatchLines) {
+    std::istringstream in(std::string(c.input) + "\n");
+    std::ostringstream out;
+    const int status = RunBatch(in, out);
+    EXPECT_EQ(out.str(), std::string(c.expected) + "\n") << c.name;
+    EXPECT_EQ(status, c.converts ? 0 : 1) << c.name;
+  }
+}
+
+// All rows in one run: a bad line neither stops the run nor shifts the lines after it.
+TEST(RunBatch, WritesExactlyOneLinePerInputLineInOrder) {
+  std::string input;
+  std::vector<std::string> expected;
+  for (int round = 0; round < 2; ++round) {
+    for (const LineCase& c : kBatchLines) {
+      input += std::string(c.input) + "\n";
+      expected.push_back(c.expected);
+    }
+  }
+  std::istringstream in(input);
+  std::ostringstream out;
+  EXPECT_EQ(RunBatch(in, out), 1);
+  const std::string output = out.str();
+  EXPECT_EQ(Lines(output), expected);
+  EXPECT_EQ(std::count(output.begin(), output.end(), '\n'),
+            static_cast<std::ptrdiff_t>(expected.size()));
+}
+
+TEST(RunBatch, StatusIsZeroOnlyWhenEverythingConverted) {
+  std::istringstream good("length\tm\tmm\t1\r\nlength\tmm\tm\t1\r\n");
+  std::ostringstream out;
+  EXPECT_EQ(RunBatch(good, out), 0);
+  EXPECT_EQ(out.str(), "1000\n0.001\n");
+
+  std::istringstream empty("");
+  std::ostringstream nothing;
+  EXPECT_EQ(RunBatch(empty, nothing), 0);
+  EXPECT_EQ(nothing.str(), "");
+}
+
+TEST(RunBatch, LastLineWithoutNewlineStillConverts) {
+  std::istringstream in("length\tm\tmm\t1\nlength\tm\tmm\t2");
+  std::ostringstream out;
+  EXPECT_EQ(RunBatch(in, out), 0);
+  EXPECT_EQ(out.str(), "1000\n2000\n");
+}
+
+// A line beyond the cap becomes one error line; the reader resynchronises at its end.
+TEST(RunBatch, OverlongLineIsOneErrorLine) {
+  const std::string huge(1'000'000, '7');
+  std::istringstream in("length\tm\tmm\t1\nlength\tm\tmm\t" + huge + "\nlength\tm\tmm\t3\n");
+  std::ostringstream out;
+  EXPECT_EQ(RunBatch(in, out), 1);
+  EXPECT_EQ(Lines(out.str()),
+            (std::vector<std::string>{"1000", "error: line longer than 4096 bytes", "3000"}));
+}
+
+// Serves a text in fixed chunks, so lines (and CRLF pairs) straddle refills.
+class ChunkedBuffer : public std::streambuf {
+ public:
+  ChunkedBuffer(std::string text, std::size_t chunk) : text_(std::move(text)), chunk_(chunk) {}
+
+ protected:
+  int_type underflow() override {
+    if (offset_ >= text_.size()) return traits_type::eof();
+    const std::size_t size = std::min(chunk_, text_.size() - offset_);
+    char* begin = text_.data() + offset_;
+    setg(begin, begin, begin + size);
+    offset_ += size;
+    return traits_type::to_int_type(*begin);
+  }
+
+ private:
+  std::string text_;
+  std::size_t chunk_;
+  std::size_t offset_ = 0;
+};
+
+TEST(RunBatch, LinesAcrossReadBoundariesStayWhole) {
+  std::string input;
+  std::string expected;
+  for (int i = 0; i < 3000; ++i) {
+    input += "length\tm\tmm\t" + std::to_string(i) + (i % 2 == 0 ? "\r\n" : "\n");
+    expected += std::to_string(i * 1000) + "\n";
+  }
+  for (const std::size_t chunk : {1u, 2u, 7u, 4096u}) {
+    ChunkedBuffer buffer(input, chunk);
+    std::istream in(&buffer);
+    std::ostringstream out;
+    EXPECT_EQ(RunBatch(in, out), 0) << "chunk " << chunk;
+    EXPECT_EQ(out.str(), expected) << "chunk " << chunk;
+  }
+}
+
+// More output than one block: the blocks are written whole and in order.
+TEST(RunBatch, LongRunKeepsEveryLine) {
+  std::string input;
+  std::string expected;
+  for (int i = 0; i < 200'000; ++i) {
+    input += "length\tm\tmm\t" + std::to_string(i) + "\n";
+    expected += std::to_string(i * 1000) + "\n";
+  }
+  std::istringstream in(input);
+  std::ostringstream out;
+  EXPECT_EQ(RunBatch(in, out), 0);
+  EXPECT_TRUE(out.str() == expected);  // no 5 MB diff in a failure message
+}
+
+ResolvedUnits Units(const char* category, const char* from, const char* to) {
+  std::string error;
+  const auto units = ResolveUnits(category, from, to, error);
+  EXPECT_TRUE(units.has_value()) << error;
+  return units.value_or(ResolvedUnits{});
+}
+
+TEST(RunColumn, ConvertsOneValueALine) {
+  std::istringstream in("1\nabc\n\n2\r\n1e999\n-0.5\n");
+  std::ostringstream out;
+  EXPECT_EQ(RunColumn(Units("length", "km", "mile"), in, out), 1);
+  EXPECT_EQ(Lines(out.str()), (std::vector<std::string>{"0.621371192", kNotANumber, kNotANumber,
+                                                        "1.242742384", kOverflow, "-0.310685596"}));
+
+  std::istringstream good("300\n0\n");
+  std::ostringstream converted;
+  EXPECT_EQ(RunColumn(Units("temperature", "K", "degC"), good, converted), 0);
+  EXPECT_EQ(converted.str(), "26.85\n-273.15\n");
+}
+
+// A temperature identity copies each line unread, the empty one included.
+TEST(RunColumn, TemperatureIdentityCopiesLines) {
+  std::istringstream in("1e3\n\n-\r\n");
+  std::ostringstream out;
+  EXPECT_EQ(RunColumn(Units("temperature", "ﾟC", "degC"), in, out), 0);
+  EXPECT_EQ(out.str(), "1e3\n\n-\n");
+}
+
+}  // namespace
+}  // namespace kanzaro::cli
