@@ -1,0 +1,10 @@
+// The kanzaro program: the main window, and the program ends with its last window.
+#include <QApplication>
+
+#include "ui/program_start.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  kanzaro::ShowMainWindow();
+  return QApplication::exec();
+}

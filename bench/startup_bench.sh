@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Start-up cost of the kanzaro window on this machine: time from process start
+# to the window's first paint, and peak resident memory, as medians over
+# interleaved runs, next to a bare Qt window (QApplication and one empty
+# widget; the goal is at most 1.2 times its figures) and next to that window
+# with one line of Japanese text.
+#   bench/startup_bench.sh BENCH_BUILD_DIR [RUNS]
+# BENCH_BUILD_DIR holds the startup_* programs (a build with -DKANZARO_BENCH=ON;
+# ninja bench_startup runs this). QT_QPA_PLATFORM defaults to offscreen.
+set -euo pipefail
+
+if [ $# -lt 1 ]; then
+  echo "usage: $0 BENCH_BUILD_DIR [RUNS]" >&2
+  exit 2
+fi
+dir=$1
+runs=${2:-40}
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+programs=(startup_bare_window startup_label_window startup_kanzaro_window)
+for p in "${programs[@]}"; do
+  [ -x "$dir/$p" ] || { echo "$dir/$p is missing; build with -DKANZARO_BENCH=ON" >&2; exit 2; }
+done
+
+rss_file=$(mktemp)
+samples=$(mktemp)
+trap 'rm -f "$rss_file" "$samples"' EXIT
+
+# Appends "<program> <microseconds to the first paint> <peak RSS in KiB>".
+run_once() {
+  local start shown
+  start=$EPOCHREALTIME
+  shown=$(/usr/bin/time -f '%M' -o "$rss_file" "$dir/$1" 2>/dev/null | sed -n 's/^shown_us=//p')
+  [ -n "$shown" ] || { echo "$1 printed no shown_us line" >&2; exit 1; }
+  echo "$1 $((shown - ${start/./})) $(tail -n 1 "$rss_file")"
+}
+
+for p in "${programs[@]}"; do run_once "$p" >/dev/null; done  # warm the caches
+for ((i = 0; i < runs; i++)); do
+  for p in "${programs[@]}"; do run_once "$p" >>"$samples"; done
+done
+
+awk -v runs="$runs" -v platform="$QT_QPA_PLATFORM" '
+  function median(list, n,    sorted, i, j, t) {
+    for (i = 1; i <= n; i++) sorted[i] = list[i]
+    for (i = 2; i <= n; i++)
+      for (j = i; j > 1 && sorted[j - 1] > sorted[j]; j--) {
+        t = sorted[j]; sorted[j] = sorted[j - 1]; sorted[j - 1] = t
+      }
+    return (n % 2) ? sorted[(n + 1) / 2] : (sorted[n / 2] + sorted[n / 2 + 1]) / 2
+  }
+  { n[$1]++; us[$1, n[$1]] = $2; kib[$1, n[$1]] = $3 }
+  END {
+    split("startup_bare_window startup_label_window startup_kanzaro_window", names, " ")
+    split("bare Qt window|window + 1 label|kanzaro window", labels, "|")
+    for (k = 1; k <= 3; k++) {
+      p = names[k]
+      for (i = 1; i <= n[p]; i++) { a[i] = us[p, i]; b[i] = kib[p, i] }
+      t[k] = median(a, n[p]) / 1000; m[k] = median(b, n[p]) / 1024
+    }
+    printf "start-up to first paint, median of %d interleaved runs (QT_QPA_PLATFORM=%s)\n", runs, platform
+    printf "%-28s %10s %15s\n", "", "time (ms)", "peak RSS (MiB)"
+    for (k = 1; k <= 3; k++) printf "%-28s %10.1f %15.1f\n", labels[k], t[k], m[k]
+    printf "%-28s %10.2f %15.2f   goal: at most 1.20 %s\n", "kanzaro / bare window",
+           t[3] / t[1], m[3] / m[1], (t[3] <= 1.2 * t[1] && m[3] <= 1.2 * m[1]) ? "(met)" : "(not met)"
+    printf "%-28s %10.2f %15.2f\n", "kanzaro / window + 1 label", t[3] / t[2], m[3] / m[2]
+  }' "$samples"

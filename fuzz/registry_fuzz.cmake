@@ -1,0 +1,2 @@
+# The registry export reader's fuzzer; included by fuzz/CMakeLists.txt.
+kanzaro_fuzzer(registry_export_fuzzer registry_export_fuzzer.cpp kanzaro::ui)

@@ -1,0 +1,33 @@
+# The Debian package, made by `cpack -G DEB` in a build directory: its
+# dependencies come from the installed binaries through dpkg-shlibdeps.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME kanzaro)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Kanzaro developers")
+set(CPACK_PACKAGE_CONTACT "Kanzaro developers <maintainers@kanzaro.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "engineering unit converter with a Japanese window")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://kanzaro.example/")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CPACK_PACKAGE_CONTACT})
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The Japanese texts need a font with Japanese glyphs, which Qt cannot name as a
+# library dependency.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-ipafont-gothic | fonts-noto-cjk")
+# CPack puts the summary above this as the synopsis line.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "Kanzaro converts engineering quantities from one unit to another in thirteen
+categories: length, area, volume, force and weight, pressure and stress,
+moment and torque, time, angle, density, weight per unit volume, dynamic
+viscosity, kinematic viscosity and temperature.
+.
+The package holds the window, kanzaro, whose texts are in Japanese, and the
+command kanzaro-convert, which makes the same conversions in a terminal or a
+script.")
+
+include(CPack)

@@ -1,0 +1,87 @@
+// Fakes for the version dialog's seams: a registry that records what was
+// asked, a file search over a fixed set of paths, a starter and a prompter
+// that record their calls.
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <string>
+
+#include "ui/about/file_search.h"
+#include "ui/about/frm_about.h"
+#include "ui/about/program_starter.h"
+#include "ui/message_prompter.h"
+#include "ui/registry/memory_registry_store.h"
+
+namespace kanzaro::about_testing {
+
+inline QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+inline const QString kUnavailable = U("現時点ではｼｽﾃﾑ情報を使用できません");
+
+// The two places the dialog looks, as the registry spells them.
+inline constexpr char kFirstKey[] = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
+inline constexpr char kFirstName[] = "PATH";
+inline constexpr char kSecondKey[] = "SOFTWARE\\Microsoft\\Shared Tools Location";
+inline constexpr char kSecondName[] = "MSINFO";
+
+// A MemoryRegistryStore that notes each key and value name asked for, through
+// the real capacity rule of RegistryStore::ReadValue.
+class RecordingRegistry final : public RegistryStore {
+ public:
+  MemoryRegistryStore values;
+  mutable QStringList asked;  // "root key\\value name"
+
+ private:
+  std::optional<RegistryValue> Lookup(RegistryRoot root, std::string_view key_path,
+                                      std::string_view value_name) const override {
+    asked << QString::fromStdString(std::string(key_path) + "\\" + std::string(value_name));
+    return values.ReadValue(root, key_path, value_name);
+  }
+};
+
+class FakeFileSearch final : public FileSearch {
+ public:
+  QSet<QString> files;
+  mutable QStringList searched;
+
+  bool FindsOrdinaryFile(const QString& path) const override {
+    searched << path;
+    return files.contains(path);
+  }
+};
+
+class RecordingStarter final : public ProgramStarter {
+ public:
+  bool succeeds = true;
+  QStringList started;
+
+  bool Start(const QString& program) override {
+    started << program;
+    return succeeds;
+  }
+};
+
+class RecordingPrompter final : public MessagePrompter {
+ public:
+  QList<QPair<QWidget*, QString>> prompts;
+
+  void ShowMessage(QWidget* parent, const QString& prompt) override {
+    prompts.append({parent, prompt});
+  }
+};
+
+// One set of fakes, handed to a dialog as its seams.
+struct FakeSeams {
+  RecordingRegistry registry;
+  FakeFileSearch file_search;
+  RecordingStarter starter;
+  RecordingPrompter prompter;
+
+  AboutSeams Seams() { return {registry, file_search, starter, prompter}; }
+};
+
+}  // namespace kanzaro::about_testing

@@ -1,0 +1,64 @@
+// The example registry file shipped for Linux administrators: as shipped it
+// points nowhere, and each choice, once uncommented, gives the dialog a
+// location it can use.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include "ui/registry/memory_registry_store.h"
+#include "ui/registry/registry_export_reader.h"
+
+namespace kanzaro {
+namespace {
+
+constexpr auto kMachine = RegistryRoot::kLocalMachine;
+constexpr char kFirstKey[] = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
+constexpr char kSecondKey[] = "SOFTWARE\\Microsoft\\Shared Tools Location";
+
+std::string ExampleFile() {
+  std::ifstream in(KANZARO_EXAMPLE_REGISTRY, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The file with the leading ";" taken off the section and value lines of the
+// choice whose heading holds `marker`.
+std::string Uncommented(const std::string& file, const std::string& marker) {
+  std::istringstream lines(file);
+  std::string out;
+  bool in_choice = false;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find(marker) != std::string::npos) in_choice = true;
+    if (line.empty()) in_choice = false;
+    if (in_choice && (line.starts_with(";[") || line.starts_with(";\""))) line.erase(0, 1);
+    out += line + '\n';
+  }
+  return out;
+}
+
+TEST(ExampleRegistryFile, AsShippedPointsNowhere) {
+  const std::string file = ExampleFile();
+  ASSERT_FALSE(file.empty());
+  MemoryRegistryStore store;
+  EXPECT_TRUE(ReadRegistryExport(file, store));
+  EXPECT_EQ(store.ValueCount(), 0u);
+}
+
+TEST(ExampleRegistryFile, FirstChoiceNamesAProgram) {
+  MemoryRegistryStore store;
+  ASSERT_TRUE(ReadRegistryExport(Uncommented(ExampleFile(), "Choice 1"), store));
+  EXPECT_EQ(store.ValueCount(), 1u);
+  EXPECT_EQ(store.ReadValue(kMachine, kFirstKey, "PATH"), TextValue("/usr/bin/hardinfo"));
+}
+
+TEST(ExampleRegistryFile, SecondChoiceNamesAFolder) {
+  MemoryRegistryStore store;
+  ASSERT_TRUE(ReadRegistryExport(Uncommented(ExampleFile(), "Choice 2"), store));
+  EXPECT_EQ(store.ValueCount(), 1u);
+  EXPECT_EQ(store.ReadValue(kMachine, kSecondKey, "MSINFO"), TextValue("/usr/local/lib/kanzaro"));
+}
+
+}  // namespace
+}  // namespace kanzaro

@@ -1,0 +1,328 @@
+// The convert button: its two checks and their order, the conversion's
+// outcomes as the window shows them, and Enter as the default button.
+#include <QLocale>
+#include <QPointer>
+#include <QTest>
+
+#include "main_form_fixture.h"
+#include "ui/main_form.h"
+
+using namespace kanzaro;
+using namespace kanzaro::testing;
+
+namespace {
+
+enum class Press { Mouse, Enter };
+
+void PressConvert(main_form* form, Press press) {
+  if (press == Press::Mouse) {
+    Click(form->Command3);
+  } else {
+    QTest::keyClick(form->focusWidget(), Qt::Key_Return);
+  }
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Press)
+
+class tst_main_form_convert : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void checks_data();
+  void checks();
+  void converted_data();
+  void converted();
+  void resultUsesLocaleSeparator_data();
+  void resultUsesLocaleSeparator();
+  void notANumber_data();
+  void notANumber();
+  void otherFailureEmptiesResult_data();
+  void otherFailureEmptiesResult();
+  void noConversion_data();
+  void noConversion();
+  void enterKey_data();
+  void enterKey();
+
+ private:
+  // Chooses the category and units, types the input and converts.
+  bool Convert(int category, int source, int target, const QString& input);
+
+  RecordingPrompter prompter_;
+  QPointer<main_form> form_;
+};
+
+void tst_main_form_convert::init() {
+  QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+  prompter_.prompts.clear();
+  form_ = ShowForm(prompter_);
+  QVERIFY(form_);
+}
+
+void tst_main_form_convert::cleanup() {
+  delete form_;
+  QLocale::setDefault(QLocale::system());
+  QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+bool tst_main_form_convert::Convert(int category, int source, int target, const QString& input) {
+  if (!Choose(form_->Combo1, category) || !Choose(form_->Combo2, source) ||
+      !Choose(form_->Combo3, target)) {
+    return false;
+  }
+  Click(form_->Text1);
+  QTest::keyClicks(form_->Text1, input);
+  Click(form_->Command3);
+  return true;
+}
+
+void tst_main_form_convert::checks_data() {
+  QTest::addColumn<bool>("category");
+  QTest::addColumn<QString>("input");
+  QTest::addColumn<Press>("press");
+  QTest::addColumn<QString>("prompt");
+
+  QTest::newRow("nothing chosen, nothing typed") << false << "" << Press::Mouse << kNoCategory;
+  QTest::newRow("nothing chosen, Enter") << false << "" << Press::Enter << kNoCategory;
+  QTest::newRow("no category, a number typed") << false << "12" << Press::Mouse << kNoCategory;
+  QTest::newRow("a category, nothing typed") << true << "" << Press::Mouse << kNoInput;
+  QTest::newRow("a category, nothing typed, Enter") << true << "" << Press::Enter << kNoInput;
+}
+
+void tst_main_form_convert::checks() {
+  QFETCH(bool, category);
+  QFETCH(QString, input);
+  QFETCH(Press, press);
+  QFETCH(QString, prompt);
+
+  if (category) QVERIFY(Choose(form_->Combo1, 0));
+  QTest::keyClicks(form_->Text1, input);
+  PressConvert(form_, press);
+
+  QCOMPARE(prompter_.Texts(), QStringList{prompt});  // once, and only the first check's
+  QCOMPARE(prompter_.prompts.first().parent, form_.data());
+  QCOMPARE(form_->Command3->text(), kPrompt);
+  QCOMPARE(form_->Text1->text(), input);
+  QCOMPARE(form_->Text2->text(), QString());
+  QCOMPARE(form_->Combo1->currentIndex(), category ? 0 : -1);
+}
+
+void tst_main_form_convert::converted_data() {
+  QTest::addColumn<int>("category");
+  QTest::addColumn<int>("source");
+  QTest::addColumn<int>("target");
+  QTest::addColumn<QString>("input");
+  QTest::addColumn<QString>("result");
+
+  QTest::newRow("length: 1 km -> mile") << 0 << 3 << 7 << "1"
+                                        << "0.621371192";
+  QTest::newRow("length: 1 mile -> km") << 0 << 7 << 3 << "1"
+                                        << "1.609344";
+  QTest::newRow("length: 1e3 mm -> mm, the number rewritten") << 0 << 0 << 0 << "1e3"
+                                                              << "1000";
+  QTest::newRow("time: 2 h -> min") << 6 << 2 << 1 << "2"
+                                    << "120";
+  QTest::newRow("temperature: 1e3 C -> C, the text copied") << 12 << 0 << 0 << "1e3"
+                                                            << "1e3";
+  QTest::newRow("temperature: lone minus F -> F") << 12 << 1 << 1 << "-"
+                                                  << "-";
+  QTest::newRow("temperature: 100 C -> F") << 12 << 0 << 1 << "100"
+                                           << "212";
+  QTest::newRow("temperature: 212 F -> K") << 12 << 1 << 2 << "212"
+                                           << "373.15";
+  QTest::newRow("temperature: 300 K -> C") << 12 << 2 << 0 << "300"
+                                           << "26.85";
+  QTest::newRow("temperature: -40 C -> F") << 12 << 0 << 1 << "-40"
+                                           << "-40";
+}
+
+void tst_main_form_convert::converted() {
+  QFETCH(int, category);
+  QFETCH(int, source);
+  QFETCH(int, target);
+  QFETCH(QString, input);
+  QFETCH(QString, result);
+
+  QVERIFY(Convert(category, source, target, input));
+  QCOMPARE(form_->Text2->text(), result);
+  QCOMPARE(form_->Text1->text(), input);
+  QCOMPARE(form_->Command3->text(), kFinished);
+  QVERIFY(prompter_.prompts.isEmpty());
+}
+
+void tst_main_form_convert::resultUsesLocaleSeparator_data() {
+  QTest::addColumn<QLocale>("locale");
+  QTest::addColumn<QString>("input");
+  QTest::addColumn<QString>("result");
+
+  const QLocale german(QLocale::German, QLocale::Germany);
+  QTest::newRow("German, comma typed") << german << "1500,5"
+                                       << "1,5005";
+  QTest::newRow("German, point typed") << german << "1500.5"
+                                       << "1,5005";
+  QTest::newRow("Japanese") << QLocale(QLocale::Japanese, QLocale::Japan) << "1500.5"
+                            << "1.5005";
+}
+
+// 1500.5 m -> km in the user's own notation.
+void tst_main_form_convert::resultUsesLocaleSeparator() {
+  QFETCH(QLocale, locale);
+  QFETCH(QString, input);
+  QFETCH(QString, result);
+  QLocale::setDefault(locale);
+  QVERIFY(Convert(0, 2, 3, input));
+  QCOMPARE(form_->Text2->text(), result);
+}
+
+void tst_main_form_convert::notANumber_data() {
+  QTest::addColumn<int>("category");
+  QTest::addColumn<int>("source");
+  QTest::addColumn<int>("target");
+  QTest::addColumn<QString>("input");
+
+  QTest::newRow("length: lone minus mm -> cm") << 0 << 0 << 1 << "-";
+  QTest::newRow("length: 1-2") << 0 << 0 << 0 << "1-2";
+  QTest::newRow("length: lone e") << 0 << 2 << 3 << "e";
+  QTest::newRow("length: 1.2.3") << 0 << 2 << 3 << "1.2.3";
+  QTest::newRow("temperature: lone minus C -> K") << 12 << 0 << 2 << "-";
+}
+
+void tst_main_form_convert::notANumber() {
+  QFETCH(int, category);
+  QFETCH(int, source);
+  QFETCH(int, target);
+  QFETCH(QString, input);
+
+  QVERIFY(Convert(category, source, target, "1"));
+  const QString earlier = form_->Text2->text();
+  QVERIFY(!earlier.isEmpty());
+  Retype(form_->Text1, input);
+  Click(form_->Command3);
+
+  QCOMPARE(prompter_.Texts(), QStringList{kNotANumber});
+  const Prompt& shown = prompter_.prompts.first();
+  QCOMPARE(shown.parent, form_.data());
+  QCOMPARE(shown.text1, input);  // emptied only after OK
+  QCOMPARE(shown.text2, earlier);
+  QCOMPARE(form_->Text1->text(), QString());
+  QCOMPARE(form_->Text2->text(), QString());
+  QCOMPARE(form_->Command3->text(), kFinished);
+}
+
+void tst_main_form_convert::otherFailureEmptiesResult_data() {
+  QTest::addColumn<int>("category");
+  QTest::addColumn<QString>("input");
+  QTest::addColumn<bool>("noTarget");
+
+  QTest::newRow("overflow: 1e308 m -> mm") << 0 << "1e308" << false;
+  QTest::newRow("overflow: input beyond the double range") << 0 << "1e999" << false;
+  QTest::newRow("overflow: 1e308 F -> C") << 12 << "1e308" << false;
+  QTest::newRow("no target unit in a factor category, not a number") << 0 << "e" << true;
+}
+
+// An earlier result must not stand beside a new input whose conversion
+// failed, under a caption that says the conversion finished.
+void tst_main_form_convert::otherFailureEmptiesResult() {
+  QFETCH(int, category);
+  QFETCH(QString, input);
+  QFETCH(bool, noTarget);
+
+  // m -> mm for length; F -> C for temperature.
+  const int source = category == 0 ? 2 : 1;
+  const int target = 0;
+  QVERIFY(Convert(category, source, target, "1"));
+  QVERIFY(!form_->Text2->text().isEmpty());
+  if (noTarget) form_->Combo3->setCurrentIndex(-1);
+  Retype(form_->Text1, input);
+  Click(form_->Command3);
+
+  QVERIFY(prompter_.prompts.isEmpty());
+  QCOMPARE(form_->Text1->text(), input);
+  QCOMPARE(form_->Text2->text(), QString());
+  QCOMPARE(form_->Command3->text(), kFinished);
+}
+
+void tst_main_form_convert::noConversion_data() {
+  QTest::addColumn<int>("category");
+  QTest::addColumn<bool>("noSource");
+  QTest::addColumn<bool>("noTarget");
+
+  QTest::newRow("length without a source unit") << 0 << true << false;
+  QTest::newRow("temperature without a source unit") << 12 << true << false;
+  QTest::newRow("temperature without a target unit") << 12 << false << true;
+}
+
+void tst_main_form_convert::noConversion() {
+  QFETCH(int, category);
+  QFETCH(bool, noSource);
+  QFETCH(bool, noTarget);
+
+  QVERIFY(Convert(category, 1, 0, "1"));
+  const QString earlier = form_->Text2->text();
+  QVERIFY(!earlier.isEmpty());
+  // No user can empty a unit list's selection; the binding copes all the same.
+  if (noSource) form_->Combo2->setCurrentIndex(-1);
+  if (noTarget) form_->Combo3->setCurrentIndex(-1);
+  Retype(form_->Text1, QStringLiteral("e"));
+  Click(form_->Command3);
+
+  QVERIFY(prompter_.prompts.isEmpty());
+  QCOMPARE(form_->Text1->text(), QStringLiteral("e"));
+  QCOMPARE(form_->Text2->text(), earlier);
+  QCOMPARE(form_->Command3->text(), kFinished);
+}
+
+void tst_main_form_convert::enterKey_data() {
+  QTest::addColumn<QString>("focus");
+  QTest::addColumn<int>("key");
+  QTest::addColumn<bool>("converts");
+  QTest::addColumn<int>("versionOpened");
+  QTest::addColumn<bool>("unloads");
+
+  QTest::newRow("Enter in the input box") << "Text1" << int(Qt::Key_Return) << true << 0 << false;
+  QTest::newRow("keypad Enter in the input box")
+      << "Text1" << int(Qt::Key_Enter) << true << 0 << false;
+  QTest::newRow("in the category list") << "Combo1" << int(Qt::Key_Return) << true << 0 << false;
+  QTest::newRow("in a unit list") << "Combo3" << int(Qt::Key_Return) << true << 0 << false;
+  QTest::newRow("in the result box") << "Text2" << int(Qt::Key_Return) << true << 0 << false;
+  QTest::newRow("on the version button")
+      << "Command2" << int(Qt::Key_Return) << false << 1 << false;
+  QTest::newRow("on the exit button") << "Command1" << int(Qt::Key_Return) << false << 0 << true;
+}
+
+void tst_main_form_convert::enterKey() {
+  QFETCH(QString, focus);
+  QFETCH(int, key);
+  QFETCH(bool, converts);
+  QFETCH(int, versionOpened);
+  QFETCH(bool, unloads);
+
+  int opened = 0;
+  form_->SetVersionDialogOpener([&opened] { ++opened; });
+  QVERIFY(QTest::qWaitForWindowActive(form_));
+  QVERIFY(Choose(form_->Combo1, 12));
+  Click(form_->Text1);
+  QTest::keyClicks(form_->Text1, QStringLiteral("36.5"));
+  auto* control = form_->findChild<QWidget*>(focus);
+  control->setFocus();
+  QCOMPARE(form_->focusWidget(), control);
+
+  QTest::keyClick(control, static_cast<Qt::Key>(key));
+
+  QCOMPARE(opened, versionOpened);
+  if (unloads) {
+    QTRY_VERIFY(form_.isNull());
+    return;
+  }
+  QVERIFY(form_->isVisible());
+  QCOMPARE(form_->Text2->text(), converts ? QStringLiteral("36.5") : QString());
+  QCOMPARE(form_->Command3->text(), converts ? kFinished : kPrompt);
+  QVERIFY(prompter_.prompts.isEmpty());
+}
+
+QTEST_MAIN(tst_main_form_convert)
+#include "tst_main_form_convert.moc"

@@ -1,0 +1,137 @@
+// Choosing a category refills both unit lists; a programmatic selection is
+// no choice; a list index out of range leaves the lists empty.
+#include <QPointer>
+#include <QTest>
+
+#include "main_form_fixture.h"
+#include "ui/main_form.h"
+
+using namespace kanzaro;
+using namespace kanzaro::testing;
+
+class tst_main_form_unit_fill : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void fill_data();
+  void fill();
+  void repeatedFill();
+  void keyboardChoiceFills();
+  void programmaticSelectionIsNoChoice();
+  void outOfRangeIndex();
+  void unitTextsKeepTheirCodePoints();
+
+ private:
+  RecordingPrompter prompter_;
+  QPointer<main_form> form_;
+};
+
+void tst_main_form_unit_fill::init() {
+  prompter_.prompts.clear();
+  form_ = ShowForm(prompter_);
+  QVERIFY(form_);
+}
+
+void tst_main_form_unit_fill::cleanup() {
+  delete form_;
+  QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void tst_main_form_unit_fill::fill_data() {
+  QTest::addColumn<int>("category");
+  QTest::addColumn<QStringList>("units");
+
+  QTest::newRow("length") << 0 << QStringList{"mm", "cm", "m", "km", "in", "ft", "yd", "mile"};
+  QTest::newRow("pressure, the longest list")
+      << 4 << QStringList{"kgf/mm2", "kgf/cm2", "kgf/m2",  "mmH2O",   "mH2O", "N/mm2", "N/m2", "Pa",
+                          "kPa",     "MPa",     "lbf/in2", "lbf/ft2", "mmHg", "mHg",   "atm"};
+  QTest::newRow("moment") << 5 << QStringList{U("kgf･mm"), U("kgf･cm"), U("kgf･m"), U("N･mm"),
+                                              U("N･cm"),   U("N･m"),    U("kN･m")};
+  QTest::newRow("time") << 6 << QStringList{U("秒(s)"), U("分(min)"), U("時(h)"), U("日(d)")};
+  QTest::newRow("angle, a shortest list") << 7 << QStringList{"deg", "rad", "grad"};
+  QTest::newRow("temperature, the last category") << 12 << QStringList{U("ﾟC"), U("ﾟF"), "K"};
+}
+
+void tst_main_form_unit_fill::fill() {
+  QFETCH(int, category);
+  QFETCH(QStringList, units);
+
+  // A finished conversion first, so that the fill has something to clear.
+  QVERIFY(Choose(form_->Combo1, 12));
+  QTest::keyClicks(form_->Text1, QStringLiteral("25"));
+  Click(form_->Command3);
+  QCOMPARE(form_->Text2->text(), QStringLiteral("25"));
+
+  QVERIFY(Choose(form_->Combo1, category));
+  QCOMPARE(form_->Combo1->currentIndex(), category);
+  QCOMPARE(Items(form_->Combo2), units);
+  QCOMPARE(Items(form_->Combo3), units);
+  QCOMPARE(form_->Combo2->currentIndex(), 0);
+  QCOMPARE(form_->Combo3->currentIndex(), 0);
+  QCOMPARE(form_->Combo2->currentText(), units.first());
+  QCOMPARE(form_->Text1->text(), QString());
+  QCOMPARE(form_->Text2->text(), QString());
+  // The fill's own selection of entry 0 is not a choice of a unit, so the
+  // caption stays as the conversion left it.
+  QCOMPARE(form_->Command3->text(), kFinished);
+  QVERIFY(prompter_.prompts.isEmpty());
+}
+
+void tst_main_form_unit_fill::repeatedFill() {
+  QVERIFY(Choose(form_->Combo1, 0));
+  QVERIFY(Choose(form_->Combo2, 3));
+  QVERIFY(Choose(form_->Combo3, 7));
+  QTest::keyClicks(form_->Text1, QStringLiteral("5"));
+
+  QVERIFY(Choose(form_->Combo1, 0));  // the category already shown
+  QCOMPARE(form_->Combo2->count(), 8);
+  QCOMPARE(form_->Combo3->count(), 8);
+  QCOMPARE(form_->Combo2->currentIndex(), 0);
+  QCOMPARE(form_->Combo3->currentIndex(), 0);
+  QCOMPARE(form_->Text1->text(), QString());
+}
+
+void tst_main_form_unit_fill::keyboardChoiceFills() {
+  form_->Combo1->setFocus();
+  QTest::keyClick(form_->Combo1, Qt::Key_Down);
+  QCOMPARE(form_->Combo1->currentIndex(), 0);
+  QCOMPARE(form_->Combo2->count(), 8);
+  QTest::keyClick(form_->Combo1, Qt::Key_Down);
+  QCOMPARE(form_->Combo1->currentIndex(), 1);
+  QCOMPARE(Items(form_->Combo3), (QStringList{"mm2", "cm2", "m2", "in2", "ft2"}));
+}
+
+void tst_main_form_unit_fill::programmaticSelectionIsNoChoice() {
+  QVERIFY(Choose(form_->Combo1, 0));
+  QTest::keyClicks(form_->Text1, QStringLiteral("7"));
+  form_->Combo1->setCurrentIndex(12);
+  QCOMPARE(form_->Combo2->count(), 8);  // still the length units
+  QCOMPARE(form_->Text1->text(), QStringLiteral("7"));
+}
+
+void tst_main_form_unit_fill::outOfRangeIndex() {
+  QVERIFY(Choose(form_->Combo1, 0));
+  QTest::keyClicks(form_->Text1, QStringLiteral("7"));
+  form_->Text2->setText(QStringLiteral("70"));
+  form_->Combo1->setCurrentIndex(-1);  // no user can do this; the handler copes
+  form_->Combo1_Click();
+  QCOMPARE(form_->Combo2->count(), 0);
+  QCOMPARE(form_->Combo3->count(), 0);
+  QCOMPARE(form_->Combo2->currentIndex(), -1);
+  QCOMPARE(form_->Text1->text(), QString());
+  QCOMPARE(form_->Text2->text(), QString());
+}
+
+void tst_main_form_unit_fill::unitTextsKeepTheirCodePoints() {
+  QVERIFY(Choose(form_->Combo1, 12));
+  QCOMPARE(form_->Combo2->itemText(0), QString(QChar(0xFF9F)) + QLatin1Char('C'));
+  QVERIFY(Choose(form_->Combo1, 5));
+  QCOMPARE(form_->Combo2->itemText(2), QStringLiteral("kgf") + QChar(0xFF65) + QLatin1Char('m'));
+  QCOMPARE(form_->Combo1->itemText(3), U("力") + QChar(0x30FB) + U("重量"));
+}
+
+QTEST_MAIN(tst_main_form_unit_fill)
+#include "tst_main_form_unit_fill.moc"

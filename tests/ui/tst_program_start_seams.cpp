@@ -1,0 +1,141 @@
+// The real file search and program start: ordinary files only, "\" read as
+// a separator, and a start that runs the program itself, detached, without a
+// shell and without waiting.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "ui/about/file_search.h"
+#include "ui/about/program_starter.h"
+
+using namespace kanzaro;
+
+namespace {
+
+QString Backslashed(QString path) { return path.replace(u'/', u'\\'); }
+
+QString ReadLine(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(file.readLine()).trimmed();
+}
+
+bool WriteFile(const QString& path, QFileDevice::Permissions permissions) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write("x") == 1 &&
+         file.setPermissions(permissions);
+}
+
+constexpr QFileDevice::Permissions kPlain = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr QFileDevice::Permissions kRunnable = kPlain | QFileDevice::ExeOwner;
+
+}  // namespace
+
+class tst_program_start_seams : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+
+  void findsOrdinaryFile_data();
+  void findsOrdinaryFile();
+  void startFails_data();
+  void startFails();
+  void startsDetachedWithoutShell();
+
+ private:
+  QTemporaryDir tree_;
+};
+
+void tst_program_start_seams::initTestCase() {
+  QVERIFY(tree_.isValid());
+  const QDir root(tree_.path());
+  QVERIFY(root.mkpath(QStringLiteral("folder")));
+  QVERIFY(root.mkpath(QStringLiteral("MSInfo dir/MSINFO32.EXE")));  // a folder of that name
+  QVERIFY(root.mkpath(QStringLiteral(".config")));
+  QVERIFY(WriteFile(root.filePath(QStringLiteral("MSINFO32.EXE")), kRunnable));
+  QVERIFY(WriteFile(root.filePath(QStringLiteral(".hidden.exe")), kRunnable));
+  QVERIFY(WriteFile(root.filePath(QStringLiteral(".config/tool.exe")), kRunnable));
+  QVERIFY(WriteFile(root.filePath(QStringLiteral("plain.txt")), kPlain));
+  QVERIFY(QFile::link(root.filePath(QStringLiteral("MSINFO32.EXE")),
+                      root.filePath(QStringLiteral("file link"))));
+  QVERIFY(QFile::link(root.filePath(QStringLiteral("folder")),
+                      root.filePath(QStringLiteral("folder link"))));
+}
+
+void tst_program_start_seams::findsOrdinaryFile_data() {
+  QTest::addColumn<QString>("path");  // below the tree; empty: the empty text
+  QTest::addColumn<bool>("found");
+
+  QTest::newRow("ordinary file") << "MSINFO32.EXE" << true;
+  QTest::newRow("name in another case") << "msinfo32.exe" << false;
+  QTest::newRow("nothing there") << "missing.exe" << false;
+  QTest::newRow("folder") << "folder" << false;
+  QTest::newRow("folder named like the tool") << "MSInfo dir/MSINFO32.EXE" << false;
+  QTest::newRow("hidden file") << ".hidden.exe" << false;
+  QTest::newRow("ordinary file in a hidden folder") << ".config/tool.exe" << true;
+  QTest::newRow("link to a file") << "file link" << true;
+  QTest::newRow("link to a folder") << "folder link" << false;
+  QTest::newRow("empty text") << "" << false;
+}
+
+void tst_program_start_seams::findsOrdinaryFile() {
+  QFETCH(QString, path);
+  QFETCH(bool, found);
+  const SystemFileSearch search;
+  const QString full = path.isEmpty() ? QString() : QDir(tree_.path()).filePath(path);
+  QCOMPARE(search.FindsOrdinaryFile(full), found);
+  if (!full.isEmpty()) QCOMPARE(search.FindsOrdinaryFile(Backslashed(full)), found);
+}
+
+void tst_program_start_seams::startFails_data() {
+  QTest::addColumn<QString>("path");
+  QTest::newRow("empty text") << "";
+  QTest::newRow("nothing there") << "missing.exe";
+  QTest::newRow("folder") << "folder";
+  QTest::newRow("not executable") << "plain.txt";
+  QTest::newRow("executable, but no program inside") << "MSINFO32.EXE";
+  QTest::newRow("a command line, not a program") << "MSINFO32.EXE --help";
+}
+
+void tst_program_start_seams::startFails() {
+  QFETCH(QString, path);
+  DetachedProgramStarter starter;
+  const QString full = path.isEmpty() ? QString() : QDir(tree_.path()).filePath(path);
+  QVERIFY(!starter.Start(full));
+}
+
+// A program at a path with a space, quotes and ";", named the Windows way.
+// Through a shell the path would be split into words and commands; a start
+// that waited would return only after the program gave up waiting itself.
+void tst_program_start_seams::startsDetachedWithoutShell() {
+  QTemporaryDir work;
+  QVERIFY(work.isValid());
+  const QDir dir(work.filePath(QStringLiteral("with space")));
+  QVERIFY(dir.mkpath(QStringLiteral(".")));
+  const QString program = dir.filePath(QStringLiteral("marker \"tool\";touch injected"));
+  QVERIFY(QFile::copy(QStringLiteral(KANZARO_MARKER_PROGRAM), program));
+  QVERIFY(QFile::setPermissions(program, kRunnable));
+
+  const QString saved_current = QDir::currentPath();
+  QVERIFY(QDir::setCurrent(work.path()));
+  DetachedProgramStarter starter;
+  const bool started = starter.Start(Backslashed(program));
+  QVERIFY(QDir::setCurrent(saved_current));
+  QVERIFY(started);
+
+  // It runs, with no arguments, and is still waiting for us.
+  QTRY_COMPARE_WITH_TIMEOUT(ReadLine(dir.filePath(QStringLiteral("started"))), QStringLiteral("0"),
+                            10000);
+  QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("finished"))));
+
+  QVERIFY(WriteFile(dir.filePath(QStringLiteral("go")), kPlain));
+  QTRY_COMPARE_WITH_TIMEOUT(ReadLine(dir.filePath(QStringLiteral("finished"))),
+                            QStringLiteral("go"), 10000);
+  QVERIFY(!QFileInfo::exists(work.filePath(QStringLiteral("injected"))));
+}
+
+QTEST_MAIN(tst_program_start_seams)
+#include "tst_program_start_seams.moc"

@@ -1,0 +1,27 @@
+// The file-search seam: is there an ordinary file at a full path?
+#pragma once
+
+#include <QString>
+
+namespace kanzaro {
+
+class FileSearch {
+ public:
+  virtual ~FileSearch() = default;
+  // True when an ordinary file is at `path`: not a folder, not hidden, and on
+  // Windows not a system file. "\" separates folders on every platform. No
+  // wildcards.
+  virtual bool FindsOrdinaryFile(const QString& path) const = 0;
+};
+
+// The search on the real file system. Hidden means the hidden attribute on
+// Windows and a name beginning with "." elsewhere.
+class SystemFileSearch final : public FileSearch {
+ public:
+  bool FindsOrdinaryFile(const QString& path) const override;
+};
+
+// The search the dialog uses unless handed another.
+const FileSearch& DefaultFileSearch();
+
+}  // namespace kanzaro

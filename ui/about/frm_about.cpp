@@ -1,0 +1,262 @@
+// The version-information dialog: its controls, its handlers, and the search
+// for the system-information tool.
+#include "ui/about/frm_about.h"
+
+#include <QCloseEvent>
+#include <QColor>
+#include <QFont>
+#include <QFontMetrics>
+#include <QIcon>
+#include <QLabel>
+#include <QPalette>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRect>
+#include <QStringList>
+#include <algorithm>
+#include <optional>
+
+#include "ui/about/about_texts.h"
+#include "ui/app_icon.h"
+#include "ui/app_info.h"
+#include "ui/registry/system_registry_store.h"
+
+namespace kanzaro {
+namespace {
+
+constexpr char kInitialCaption[] = "ﾊﾞｰｼﾞｮﾝ情報";
+constexpr char kCaptionSuffix[] = "のﾊﾞｰｼﾞｮﾝ情報";
+constexpr char kSysInfoCaption[] = "ｼｽﾃﾑ情報(&S)...";
+constexpr char kSysInfoAccessibleName[] = "ｼｽﾃﾑ情報(S)...";
+constexpr char kUnavailable[] = "現時点ではｼｽﾃﾑ情報を使用できません";
+constexpr char kTitleFont[] = "ＭＳ Ｐゴシック";
+
+// Where the system-information tool is recorded, tried in this order.
+constexpr char kRegKeySysInfo[] = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
+constexpr char kRegValSysInfo[] = "PATH";
+constexpr char kRegKeySysInfoLoc[] = "SOFTWARE\\Microsoft\\Shared Tools Location";
+constexpr char kRegValSysInfoLoc[] = "MSINFO";
+constexpr char kSysInfoFile[] = "\\MSINFO32.EXE";
+
+// 15 twips make one logical pixel.
+constexpr int Px(int twips) { return (twips * 2 + 15) / 30; }
+QRect TwipRect(int left, int top, int width, int height) {
+  return QRect(Px(left), Px(top), Px(width), Px(height));
+}
+
+void PlaceLabel(QLabel* label, const char* name, const QString& text, const QRect& geometry,
+                bool black) {
+  label->setObjectName(QString::fromLatin1(name));
+  label->setText(text);
+  label->setGeometry(geometry);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  if (black) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+  }
+}
+
+void PlaceButton(QPushButton* button, const char* name, const QString& caption,
+                 const QString& accessible_name, const QRect& geometry) {
+  button->setObjectName(QString::fromLatin1(name));
+  button->setText(caption);
+  button->setAccessibleName(accessible_name);
+  button->setGeometry(geometry);
+}
+
+// One line of the separator, from x1 to x2 at y (twips), `thickness` pixels.
+void PlaceLine(QWidget* line, const char* name, int x1, int x2, int y, int thickness,
+               const QColor& color) {
+  line->setObjectName(QString::fromLatin1(name));
+  line->setGeometry(Px(x1), Px(y), Px(x2) - Px(x1) + 1, thickness);
+  QPalette palette = line->palette();
+  palette.setColor(QPalette::Window, color);
+  line->setPalette(palette);
+  line->setAutoFillBackground(true);
+}
+
+// "&h" and the value's bytes in hex, the last byte first.
+QString DwordText(const std::vector<std::uint8_t>& bytes) {
+  QString text = QStringLiteral("&h");
+  std::for_each(bytes.rbegin(), bytes.rend(), [&](std::uint8_t byte) {
+    text += QStringLiteral("%1").arg(unsigned{byte}, 2, 16, QLatin1Char('0')).toUpper();
+  });
+  return text;
+}
+
+}  // namespace
+
+AboutSeams DefaultAboutSeams() {
+  return {SystemRegistryStore(), DefaultFileSearch(), DefaultProgramStarter(),
+          DefaultMessagePrompter()};
+}
+
+frmAbout::frmAbout(AboutSeams seams)
+    : QDialog(nullptr),
+      cmdOK(new QPushButton(this)),
+      picIcon(new QLabel(this)),
+      cmdSysInfo(new QPushButton(this)),
+      lblDescription(new QLabel(this)),
+      lblDisclaimer(new QLabel(this)),
+      lblTitle(new QLabel(this)),
+      lblVersion(new QLabel(this)),
+      Label2(new QLabel(this)),
+      Label3(new QLabel(this)),
+      Label4(new QLabel(this)),
+      Line1{new QWidget(this), new QWidget(this)},
+      seams_(seams) {
+  setObjectName(QStringLiteral("frmAbout"));
+  // A tool window has no taskbar button; close box only, fixed size.
+  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  // Qt clears this for tool windows; without it the program would end when
+  // the main window closes while the dialog is still open.
+  setAttribute(Qt::WA_QuitOnClose, true);
+  setAttribute(Qt::WA_DeleteOnClose, true);
+  setWindowTitle(QString::fromUtf8(kInitialCaption));
+  setFixedSize(Px(5955), Px(3390));
+
+  BuildControls();
+  BindEvents();
+  Form_Load();
+}
+
+void frmAbout::BuildControls() {
+  const QIcon icon = AppIcon();
+  setWindowIcon(icon);
+
+  PlaceButton(cmdOK, "cmdOK", QStringLiteral("OK"), QStringLiteral("OK"),
+              TwipRect(4440, 2400, 1310, 345));
+  cmdOK->setDefault(true);
+
+  picIcon->setObjectName(QStringLiteral("picIcon"));
+  picIcon->setAccessibleName(QString::fromUtf8(kAppTitle));
+  picIcon->setGeometry(TwipRect(240, 240, 540, 540));
+  const QPixmap picture = icon.pixmap(32, 32);
+  if (!picture.isNull()) {
+    picIcon->setPixmap(picture);
+    picIcon->resize(picture.deviceIndependentSize().toSize());  // sizes itself to its picture
+  }
+
+  PlaceButton(cmdSysInfo, "cmdSysInfo", QString::fromUtf8(kSysInfoCaption),
+              QString::fromUtf8(kSysInfoAccessibleName), TwipRect(4440, 2880, 1310, 345));
+
+  PlaceLabel(lblDescription, "lblDescription", QString::fromUtf8(about_texts::kCredits),
+             TwipRect(1050, 1080, 4365, 330), true);
+  PlaceLabel(lblDisclaimer, "lblDisclaimer", QString::fromUtf8(about_texts::kRedistribution),
+             TwipRect(255, 2400, 3870, 825), true);
+  lblDisclaimer->setWordWrap(true);
+
+  PlaceLabel(lblTitle, "lblTitle", QString::fromUtf8(kAppTitle), TwipRect(1080, 240, 4845, 480),
+             false);
+  QFont title_font = lblTitle->font();
+  // Where the Windows font is missing, a metric-compatible gothic, then the
+  // default sans.
+  title_font.setFamilies({QString::fromUtf8(kTitleFont), QStringLiteral("MS PGothic"),
+                          QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")});
+  title_font.setStyleHint(QFont::SansSerif);
+  title_font.setPointSize(24);
+  title_font.setBold(true);
+  title_font.setUnderline(true);
+  lblTitle->setFont(title_font);
+  // The stand-in gothics stand taller than the Windows font: grow the label
+  // downwards so that the underline is not cut off.
+  lblTitle->resize(lblTitle->width(),
+                   std::max(lblTitle->height(), QFontMetrics(title_font).height()));
+  QPalette title_palette = lblTitle->palette();
+  title_palette.setColor(QPalette::WindowText, QColor(255, 128, 0));
+  lblTitle->setPalette(title_palette);
+
+  PlaceLabel(lblVersion, "lblVersion", QStringLiteral("1.1"), TwipRect(4440, 720, 885, 225), false);
+  PlaceLabel(Label2, "Label2", QString::fromUtf8(about_texts::kAcknowledgements),
+             TwipRect(1080, 1320, 3885, 330), true);
+  PlaceLabel(Label3, "Label3", QString::fromUtf8(about_texts::kRights),
+             TwipRect(1560, 1680, 2805, 330), true);
+  PlaceLabel(Label4, "Label4", QString::fromUtf8(about_texts::kWebAddress),
+             TwipRect(1680, 1920, 2805, 285), true);
+
+  // An etched separator: the grey line lies over the upper half of the white.
+  PlaceLine(Line1[0], "Line1_0", 120, 5669, 2280, 2, Qt::white);
+  PlaceLine(Line1[1], "Line1_1", 120, 5684, 2280, 1, QColor(128, 128, 128));
+  Line1[1]->raise();
+
+  setTabOrder(cmdOK, cmdSysInfo);
+  cmdOK->setFocus();
+}
+
+void frmAbout::BindEvents() {
+  connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
+  connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
+}
+
+void frmAbout::Form_Load() {
+  const QString title = QString::fromUtf8(kAppTitle);
+  setWindowTitle(title + QString::fromUtf8(kCaptionSuffix));
+  lblVersion->setText(
+      QStringLiteral("Ver. %1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
+  lblTitle->setText(title);
+}
+
+void frmAbout::cmdOK_Click() { close(); }
+
+void frmAbout::cmdSysInfo_Click() { StartSysInfo(); }
+
+void frmAbout::reject() { cmdOK_Click(); }
+
+void frmAbout::closeEvent(QCloseEvent* event) {
+  // Closing is always allowed; QDialog's own handler would route it through
+  // reject() back to here.
+  event->accept();
+}
+
+void frmAbout::StartSysInfo() {
+  bool started = false;
+  try {
+    QString SysInfoPath;
+    if (GetKeyValue(RegistryRoot::kLocalMachine, QString::fromLatin1(kRegKeySysInfo),
+                    QString::fromLatin1(kRegValSysInfo), SysInfoPath)) {
+      // The first location is used as it stands, without a check.
+      started = seams_.starter.Start(SysInfoPath);
+    } else if (GetKeyValue(RegistryRoot::kLocalMachine, QString::fromLatin1(kRegKeySysInfoLoc),
+                           QString::fromLatin1(kRegValSysInfoLoc), SysInfoPath)) {
+      const QString program = SysInfoPath + QString::fromLatin1(kSysInfoFile);
+      started = seams_.file_search.FindsOrdinaryFile(program) && seams_.starter.Start(program);
+    }
+  } catch (...) {
+    started = false;  // whatever went wrong, the user hears the same
+  }
+  if (!started) seams_.prompter.ShowMessage(this, QString::fromUtf8(kUnavailable));
+}
+
+bool frmAbout::GetKeyValue(RegistryRoot KeyRoot, const QString& KeyName, const QString& SubKeyRef,
+                           QString& KeyVal) const {
+  const std::optional<RegistryValue> value = seams_.registry.ReadValue(
+      KeyRoot, KeyName.toLocal8Bit().toStdString(), SubKeyRef.toLocal8Bit().toStdString());
+  if (!value) {
+    KeyVal.clear();
+    return false;
+  }
+
+  // The value as it lands in a zeroed 1024-byte buffer, cut at its first NUL.
+  std::array<char, kRegistryValueCapacity> buffer{};
+  std::copy_n(value->data.begin(), std::min(value->data.size(), buffer.size()), buffer.begin());
+  const auto nul = std::find(buffer.begin(), buffer.end(), '\0');
+  if (nul == buffer.end()) throw UnterminatedValueError();
+  const QString text =
+      QString::fromLocal8Bit(buffer.data(), static_cast<qsizetype>(nul - buffer.begin()));
+
+  switch (value->type) {
+    case kRegSz:
+      KeyVal = text;
+      break;
+    case kRegDword:
+      KeyVal = DwordText(value->data);
+      break;
+    default:
+      break;  // found, but not a kind the dialog reads
+  }
+  return true;
+}
+
+}  // namespace kanzaro

@@ -1,0 +1,27 @@
+// The program-start seam: runs another program on its own, without waiting.
+#pragma once
+
+#include <QString>
+
+namespace kanzaro {
+
+class ProgramStarter {
+ public:
+  virtual ~ProgramStarter() = default;
+  // Starts the program at `program` with no arguments and returns at once;
+  // false when nothing could be started (the empty text included). The whole
+  // text is the program's name, never a command line. "\" separates folders
+  // on every platform.
+  virtual bool Start(const QString& program) = 0;
+};
+
+// Starts the program detached, directly and never through a shell.
+class DetachedProgramStarter final : public ProgramStarter {
+ public:
+  bool Start(const QString& program) override;
+};
+
+// The starter the dialog uses unless handed another.
+ProgramStarter& DefaultProgramStarter();
+
+}  // namespace kanzaro

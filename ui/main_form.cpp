@@ -1,0 +1,307 @@
+// The main window's controls, layout and event handlers.
+#include "ui/main_form.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFont>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRect>
+#include <QStringList>
+#include <string_view>
+#include <utility>
+
+#include "engine/catalogue.h"
+#include "ui/app_icon.h"
+#include "ui/app_info.h"
+#include "ui/module1.h"
+#include "ui/typed_character_filter.h"
+
+namespace kanzaro {
+namespace {
+
+main_form* g_instance = nullptr;
+
+// Layout is given in twips; at 96 dpi 15 twips make one pixel, and Qt scales
+// logical pixels for high-dpi screens itself.
+constexpr int kTwipsPerPixel = 15;
+
+constexpr int Px(int twips) { return twips / kTwipsPerPixel; }
+
+QRect TwipRect(int left, int top, int width, int height) {
+  return QRect(Px(left), Px(top), Px(width), Px(height));
+}
+
+QString Utf8(const char* text) { return QString::fromUtf8(text); }
+
+QString Utf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A drop-down list of list style: the user can only choose an entry.
+QComboBox* MakeList(QWidget* parent) {
+  auto* list = new QComboBox(parent);
+  list->setEditable(false);
+  return list;
+}
+
+QLineEdit* MakeTextBox(QWidget* parent) {
+  auto* box = new QLineEdit(parent);
+  box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return box;
+}
+
+void Describe(QWidget* control, const char* tooltip, const QString& accessible_name) {
+  control->setToolTip(Utf8(tooltip));
+  control->setAccessibleDescription(Utf8(tooltip));
+  control->setAccessibleName(accessible_name);
+}
+
+// Lists and text boxes are announced by the label above them, read without
+// the leading space of " 分類".
+void Describe(QWidget* control, const char* tooltip, QLabel* label) {
+  label->setBuddy(control);
+  Describe(control, tooltip, label->text().trimmed());
+}
+
+void Describe(QPushButton* button, const char* tooltip) {
+  Describe(button, tooltip, button->text());
+}
+
+bool IsKeyAsciiDecimalSeparator(std::int16_t keyascii) {
+  const QString separator = QLocale().decimalPoint();
+  return separator.size() == 1 && keyascii == static_cast<std::int16_t>(separator.at(0).unicode());
+}
+
+}  // namespace
+
+main_form::main_form(MessagePrompter& prompter, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      Combo1(MakeList(this)),
+      Text1(MakeTextBox(this)),
+      Combo2(MakeList(this)),
+      Combo3(MakeList(this)),
+      Command3(new QPushButton(this)),
+      Command1(new QPushButton(this)),
+      Command2(new QPushButton(this)),
+      Text2(MakeTextBox(this)),
+      Label1(new QLabel(this)),
+      Label2(new QLabel(this)),
+      Label3(new QLabel(this)),
+      Label4(new QLabel(this)),
+      Label5(new QLabel(this)),
+      prompter_(prompter) {
+  Q_ASSERT(g_instance == nullptr);
+  g_instance = this;
+  setAttribute(Qt::WA_DeleteOnClose);
+  BuildControls();
+  BindEvents();
+  Form_Load();
+}
+
+main_form::~main_form() {
+  if (g_instance == this) g_instance = nullptr;
+}
+
+main_form* main_form::Instance() { return g_instance; }
+
+void main_form::SetVersionDialogOpener(std::function<void()> opener) {
+  version_dialog_opener_ = std::move(opener);
+}
+
+void main_form::SetConvertCaption(const QString& caption) {
+  Command3->setText(caption);
+  Command3->setAccessibleName(caption);
+}
+
+void main_form::BuildControls() {
+  setWindowTitle(Utf8(kAppTitle));
+  setWindowIcon(AppIcon());
+  setFixedSize(Px(3705), Px(2970));
+  // IPAPGothic is metric-compatible with the Windows face MS PGothic. It comes
+  // first because a family that is missing costs a fallback search at start-up.
+  QFont face = font();
+  face.setFamilies({QStringLiteral("IPAPGothic"), QStringLiteral("MS PGothic"),
+                    QStringLiteral("Noto Sans CJK JP")});
+  face.setPointSize(9);
+  setFont(face);
+
+  // In tab order: left, top, width, height in twips.
+  const struct {
+    QWidget* control;
+    QRect geometry;
+  } layout[] = {
+      // clang-format off
+      {Combo1,   TwipRect(120,  480,  1935, 300)},
+      {Text1,    TwipRect(120,  1320, 1935, 270)},
+      {Combo2,   TwipRect(2280, 1320, 1335, 300)},
+      {Combo3,   TwipRect(2280, 2040, 1335, 300)},
+      {Command3, TwipRect(120,  2520, 3495, 375)},
+      {Command1, TwipRect(2280, 120,  1335, 375)},
+      {Command2, TwipRect(2280, 480,  1335, 375)},
+      {Text2,    TwipRect(120,  2040, 1935, 270)},
+      {Label1,   TwipRect(120,  240,  855,  255)},
+      {Label2,   TwipRect(120,  1080, 855,  255)},
+      {Label3,   TwipRect(2280, 1080, 1215, 255)},
+      {Label4,   TwipRect(120,  1800, 855,  255)},
+      {Label5,   TwipRect(2280, 1800, 1215, 255)},
+      // clang-format on
+  };
+  for (const auto& [control, geometry] : layout) control->setGeometry(geometry);
+
+  Combo1->setObjectName(QStringLiteral("Combo1"));
+  Text1->setObjectName(QStringLiteral("Text1"));
+  Combo2->setObjectName(QStringLiteral("Combo2"));
+  Combo3->setObjectName(QStringLiteral("Combo3"));
+  Command3->setObjectName(QStringLiteral("Command3"));
+  Command1->setObjectName(QStringLiteral("Command1"));
+  Command2->setObjectName(QStringLiteral("Command2"));
+  Text2->setObjectName(QStringLiteral("Text2"));
+  Label1->setObjectName(QStringLiteral("Label1"));
+  Label2->setObjectName(QStringLiteral("Label2"));
+  Label3->setObjectName(QStringLiteral("Label3"));
+  Label4->setObjectName(QStringLiteral("Label4"));
+  Label5->setObjectName(QStringLiteral("Label5"));
+
+  Label1->setText(Utf8(" 分類"));
+  Label2->setText(Utf8("変換元"));
+  Label3->setText(Utf8("単位"));
+  Label4->setText(Utf8("変換結果"));
+  Label5->setText(Utf8("単位(変換)"));
+  SetConvertCaption(Utf8(kConvertPromptCaption));
+  Command1->setText(Utf8("終了"));
+  Command2->setText(Utf8("ﾊﾞｰｼﾞｮﾝ情報"));
+
+  Describe(Combo1, "単位の分類を指定します", Label1);
+  Describe(Text1, "変換元の数値を入力します", Label2);
+  Describe(Combo2, "変換元の単位を指定します", Label3);
+  Describe(Combo3, "変換結果の単位を指定します", Label5);
+  Describe(Text2, "変換結果が自動で入力されます", Label4);
+  Describe(Command3, "Let' Go!!");
+  Describe(Command1, "アプリケーションを終了します");
+  Describe(Command2, "アプリケーション情報です");
+
+  // Locked: the text can be focused and selected but not changed.
+  Text2->setReadOnly(true);
+  Command3->setDefault(true);
+
+  setTabOrder(Combo1, Text1);
+  setTabOrder(Text1, Combo2);
+  setTabOrder(Combo2, Combo3);
+  setTabOrder(Combo3, Command3);
+  setTabOrder(Command3, Command1);
+  setTabOrder(Command1, Command2);
+  setTabOrder(Command2, Text2);
+  Combo1->setFocus();
+}
+
+void main_form::BindEvents() {
+  // activated, not currentIndexChanged: only the user's own choice is a click.
+  connect(Combo1, &QComboBox::activated, this, &main_form::Combo1_Click);
+  connect(Combo2, &QComboBox::activated, this, &main_form::Combo2_Click);
+  connect(Combo3, &QComboBox::activated, this, &main_form::Combo3_Click);
+  connect(Command3, &QPushButton::clicked, this, &main_form::Command3_Click);
+  connect(Command2, &QPushButton::clicked, this, &main_form::Command2_Click);
+  connect(Command1, &QPushButton::clicked, this, &main_form::Command1_Click);
+  Text1->installEventFilter(this);  // mouse clicks, for Text1_Click
+  Text1->installEventFilter(new TypedCharacterFilter(
+      [this](std::int16_t& keyascii) { text1_keypress(keyascii); }, Text1));
+}
+
+void main_form::Form_Load() {
+  for (const UnitCategory& category : UnitCatalogue::Categories()) {
+    Combo1->addItem(Utf8(category.name));
+  }
+  // Appending to an empty list selects its first entry; the list starts with none.
+  Combo1->setCurrentIndex(-1);
+}
+
+void main_form::Combo1_Click() {
+  Text1->setText(QString());
+  Text2->setText(QString());
+  Combo2->clear();
+  Combo3->clear();
+  const auto index = static_cast<std::int16_t>(Combo1->currentIndex());
+  if (!UnitCatalogue::IsCategoryIndex(index)) return;
+  const UnitCategory& category = UnitCatalogue::Category(index);
+  for (const UnitName& unit : category.units) Combo2->addItem(Utf8(unit.text));
+  Combo2->setCurrentText(Combo2->itemText(0));
+  for (const UnitName& unit : category.units) Combo3->addItem(Utf8(unit.text));
+  Combo3->setCurrentText(Combo3->itemText(0));
+}
+
+void main_form::text1_keypress(std::int16_t& keyascii) {
+  if (keyascii >= 48 && keyascii <= 57) return;  // "0" to "9"
+  switch (keyascii) {
+    case 8:    // backspace
+    case 101:  // "e"
+    case 69:   // "E"
+    case 45:   // "-"
+    case 46:   // "."
+      return;
+    default:
+      break;
+  }
+  // The user's own decimal separator too, so that "1,5" can be typed where the
+  // comma is one; a group separator never passes.
+  if (IsKeyAsciiDecimalSeparator(keyascii)) return;
+  keyascii = 0;
+}
+
+void main_form::Text1_Click() { Module1::ResetConvertCaption(); }
+
+void main_form::Combo2_Click() { Module1::ResetConvertCaption(); }
+
+void main_form::Combo3_Click() { Module1::ResetConvertCaption(); }
+
+void main_form::Command3_Click() {
+  if (Combo1->currentText().isEmpty()) {
+    prompter_.ShowMessage(this, Utf8("分類を指定してください"));
+    return;
+  }
+  if (Text1->text().isEmpty()) {
+    prompter_.ShowMessage(this, Utf8("変換元に数値を入力してください"));
+    return;
+  }
+  Module1::ConvertUnits();
+  SetConvertCaption(Utf8(kConvertFinishedCaption));
+}
+
+void main_form::Command2_Click() {
+  if (version_dialog_opener_) version_dialog_opener_();
+}
+
+void main_form::Command1_Click() {
+  // close() hides the window and then unloads it (WA_DeleteOnClose destroys it
+  // with its controls). A hide() of its own first would make the close that of
+  // a hidden window, which Qt does not count as the last window closing.
+  close();
+}
+
+void main_form::keyPressEvent(QKeyEvent* event) {
+  // QDialog would reject() on Escape and so close the window; nothing here
+  // closes on Escape. The close box still works: it does not come this way.
+  if (event->matches(QKeySequence::Cancel)) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+bool main_form::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Text1 && event->type() == QEvent::MouseButtonRelease) {
+    const auto* mouse = static_cast<const QMouseEvent*>(event);
+    if (mouse->button() == Qt::LeftButton && Text1->rect().contains(mouse->position().toPoint())) {
+      Text1_Click();
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace kanzaro

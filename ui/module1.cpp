@@ -1,0 +1,64 @@
+// The main window's binding of the conversion, and the caption reset.
+#include "ui/module1.h"
+
+#include <QByteArray>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPointer>
+#include <cstdint>
+
+#include "engine/catalogue.h"
+#include "engine/conversion.h"
+#include "ui/main_form.h"
+
+namespace kanzaro::Module1 {
+
+void ConvertUnits() {
+  main_form* const form = main_form::Instance();
+  if (form == nullptr) return;
+
+  // Read order: input, target, category, then the source only for a category.
+  const QByteArray input = form->Text1->text().toUtf8();
+  ConversionRequest request;
+  request.InputText = std::string_view(input.constData(), static_cast<std::size_t>(input.size()));
+  request.TargetIndex = static_cast<std::int16_t>(form->Combo3->currentIndex());
+  request.CategoryIndex = static_cast<std::int16_t>(form->Combo1->currentIndex());
+  if (UnitCatalogue::IsCategoryIndex(request.CategoryIndex)) {
+    request.SourceIndex = static_cast<std::int16_t>(form->Combo2->currentIndex());
+  }
+  const QByteArray separator = QLocale().decimalPoint().toUtf8();
+  request.DecimalSeparator =
+      std::string_view(separator.constData(), static_cast<std::size_t>(separator.size()));
+
+  const ConversionResult result = kanzaro::ConvertUnits(request);
+  switch (result.Outcome) {
+    case ConversionOutcome::Converted:
+      form->Text2->setText(QString::fromUtf8(result.ResultText.data(),
+                                             static_cast<qsizetype>(result.ResultText.size())));
+      break;
+    case ConversionOutcome::Failed:
+      if (result.FailureCode == kTypeMismatch) {
+        const QPointer<main_form> guard(form);
+        form->Prompter().ShowMessage(form, QString::fromUtf8("文字列は入力できません"));
+        if (guard.isNull()) return;
+        form->Text1->setText(QString());
+        form->Text2->setText(QString());
+      } else {
+        // An overflow or a bad index: an earlier result must not stand beside
+        // the new input as if it were its conversion.
+        form->Text2->setText(QString());
+      }
+      break;
+    case ConversionOutcome::NoConversion:
+      break;
+  }
+}
+
+void ResetConvertCaption() {
+  if (main_form* const form = main_form::Instance()) {
+    form->SetConvertCaption(QString::fromUtf8(kConvertPromptCaption));
+  }
+}
+
+}  // namespace kanzaro::Module1

@@ -1,0 +1,26 @@
+// Start-up shared by the kanzaro program and its start-up benchmark.
+#include "ui/program_start.h"
+
+#include <QApplication>
+#include <QString>
+
+#include "ui/about/about_launcher.h"
+#include "ui/app_icon.h"
+#include "ui/app_info.h"
+#include "ui/main_form.h"
+
+namespace kanzaro {
+
+main_form& ShowMainWindow() {
+  QApplication::setApplicationName(QString::fromUtf8(kAppTitle));
+  QApplication::setApplicationVersion(QString::fromUtf8(kVersionText));
+  QApplication::setWindowIcon(AppIcon());
+  // Lets Wayland compositors match the window to its desktop entry.
+  QGuiApplication::setDesktopFileName(QString::fromUtf8(kAppId));
+  auto* window = new main_form;
+  window->SetVersionDialogOpener(&ShowAboutDialog);
+  window->show();
+  return *window;
+}
+
+}  // namespace kanzaro

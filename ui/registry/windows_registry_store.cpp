@@ -1,0 +1,56 @@
+// RegOpenKeyExA, RegQueryValueExA and RegCloseKey behind the registry seam.
+#ifdef _WIN32
+
+#include "ui/registry/windows_registry_store.h"
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+namespace kanzaro {
+namespace {
+
+// The predefined handles are 32-bit values sign-extended to pointer width,
+// as the HKEY_* macros write them.
+HKEY RootHandle(RegistryRoot root) {
+  const auto handle = static_cast<LONG>(static_cast<std::uint32_t>(root));
+  return reinterpret_cast<HKEY>(static_cast<ULONG_PTR>(handle));
+}
+
+}  // namespace
+
+std::optional<RegistryValue> WindowsRegistryStore::Lookup(RegistryRoot root,
+                                                          std::string_view key_path,
+                                                          std::string_view value_name) const {
+  // The API wants NUL-terminated texts.
+  const std::string path(key_path);
+  const std::string name(value_name);
+
+  HKEY key = nullptr;
+  if (RegOpenKeyExA(RootHandle(root), path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) {
+    return std::nullopt;
+  }
+  std::array<BYTE, kRegistryValueCapacity> buffer{};
+  DWORD type = 0;
+  DWORD size = static_cast<DWORD>(buffer.size());
+  // A value longer than the buffer gives ERROR_MORE_DATA: not readable.
+  const LONG result = RegQueryValueExA(key, name.c_str(), nullptr, &type, buffer.data(), &size);
+  RegCloseKey(key);
+  if (result != ERROR_SUCCESS) return std::nullopt;
+
+  const std::size_t length = std::min<std::size_t>(size, buffer.size());
+  return RegistryValue{static_cast<std::uint32_t>(type),
+                       std::vector<std::uint8_t>(buffer.begin(), buffer.begin() + length)};
+}
+
+}  // namespace kanzaro
+
+#endif  // _WIN32

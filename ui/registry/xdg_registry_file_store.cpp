@@ -1,0 +1,65 @@
+// Finds, reads and parses the registry file on each lookup.
+#include "ui/registry/xdg_registry_file_store.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "ui/registry/memory_registry_store.h"
+#include "ui/registry/registry_export_reader.h"
+
+namespace kanzaro {
+namespace {
+
+const std::filesystem::path kRegistryFile = std::filesystem::path("kanzaro") / "registry.reg";
+
+// The whole of an ordinary file, or nullopt when there is none or it cannot
+// be read.
+std::optional<std::string> ReadOrdinaryFile(const std::filesystem::path& path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+}  // namespace
+
+std::vector<std::filesystem::path> XdgConfigDirs(const char* env_value) {
+  std::vector<std::filesystem::path> dirs;
+  std::string_view list = env_value ? env_value : "";
+  while (!list.empty()) {
+    const std::size_t colon = list.find(':');
+    const std::filesystem::path dir(list.substr(0, colon));
+    if (dir.is_absolute()) dirs.push_back(dir);
+    if (colon == std::string_view::npos) break;
+    list.remove_prefix(colon + 1);
+  }
+  if (dirs.empty()) dirs.emplace_back("/etc/xdg");
+  return dirs;
+}
+
+XdgRegistryFileStore::XdgRegistryFileStore(std::vector<std::filesystem::path> config_dirs)
+    : config_dirs_(std::move(config_dirs)) {}
+
+std::optional<RegistryValue> XdgRegistryFileStore::Lookup(RegistryRoot root,
+                                                          std::string_view key_path,
+                                                          std::string_view value_name) const {
+  const std::vector<std::filesystem::path> dirs =
+      config_dirs_ ? *config_dirs_ : XdgConfigDirs(std::getenv("XDG_CONFIG_DIRS"));
+  for (const std::filesystem::path& dir : dirs) {
+    const std::optional<std::string> bytes = ReadOrdinaryFile(dir / kRegistryFile);
+    if (!bytes) continue;
+    MemoryRegistryStore registry;
+    ReadRegistryExport(*bytes, registry);
+    return registry.ReadValue(root, key_path, value_name);
+  }
+  return std::nullopt;
+}
+
+}  // namespace kanzaro

@@ -1,0 +1,34 @@
+// The registry outside Windows: a read-only export-format file,
+// kanzaro/registry.reg in the system configuration directories of XDG.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "ui/registry/registry_store.h"
+
+namespace kanzaro {
+
+// The directories named by a $XDG_CONFIG_DIRS value, most important first;
+// relative entries are ignored, and null or nothing usable gives /etc/xdg.
+std::vector<std::filesystem::path> XdgConfigDirs(const char* env_value);
+
+// On every lookup reads the first kanzaro/registry.reg of the directories
+// that can be read, so an edited file counts at once. No such file, or one
+// that is not a registry export, is an empty registry. Never writes.
+class XdgRegistryFileStore final : public RegistryStore {
+ public:
+  // Searches the directories of $XDG_CONFIG_DIRS as it is at each lookup.
+  XdgRegistryFileStore() = default;
+  // Searches `config_dirs`.
+  explicit XdgRegistryFileStore(std::vector<std::filesystem::path> config_dirs);
+
+ private:
+  std::optional<RegistryValue> Lookup(RegistryRoot root, std::string_view key_path,
+                                      std::string_view value_name) const override;
+
+  std::optional<std::vector<std::filesystem::path>> config_dirs_;
+};
+
+}  // namespace kanzaro
