@@ -46,6 +46,17 @@ bool IsNonCharacterKey(int key) {
   }
 }
 
+// Ctrl+E, Ctrl+U and other line-editing keys of the platform arrive with a
+// control character as text. The line edit never inserts such a character,
+// so it can have the key; backspace is a typed character and is judged.
+bool IsControlOnly(const QString& text) {
+  for (const QChar c : text) {
+    const char16_t u = c.unicode();
+    if (u == 0x08 || (u >= 0x20 && u != 0x7F)) return false;
+  }
+  return true;
+}
+
 std::int16_t KeyAsciiOf(char32_t c) {
   return c <= 0xFFFF ? static_cast<std::int16_t>(static_cast<std::uint16_t>(c)) : std::int16_t{-1};
 }
@@ -71,6 +82,7 @@ bool TypedCharacterFilter::FilterKey(QObject* watched, const QKeyEvent& event) {
   if (IsEditingShortcut(event) || IsNonCharacterKey(event.key())) return false;
   const QString text = event.text();
   if (text.isEmpty()) return false;  // arrows, Home, End and the like
+  if (IsControlOnly(text)) return false;
   const QString kept = Kept(text);
   if (kept == text) return false;
   if (!kept.isEmpty()) {

@@ -6,3 +6,4 @@ kanzaro_qt_test(tst_main_form_convert tst_main_form_convert.cpp main_form_fixtur
 kanzaro_qt_test(tst_main_form_caption tst_main_form_caption.cpp main_form_fixture.h)
 kanzaro_qt_test(tst_main_form_exit tst_main_form_exit.cpp main_form_fixture.h)
 kanzaro_qt_test(tst_main_form_screenshot tst_main_form_screenshot.cpp main_form_fixture.h)
+kanzaro_qt_test(tst_typed_character_filter tst_typed_character_filter.cpp)

@@ -18,7 +18,7 @@ inline constexpr char kWebAddress[] = "https://kanzaro.example/";
 
 // Terms of redistribution (lblDisclaimer), wrapped over several lines.
 inline constexpr char kRedistribution[] =
-    "このソフトウェアはMITライセンスの下で自由に使用・改変・再配布できます。"
+    "このソフトウェアは同梱のLICENSEの条件の下で自由に使用・改変・再配布できます。"
     "使用によって生じた損害について作者は責任を負いません。";
 
 }  // namespace kanzaro::about_texts
