@@ -38,7 +38,7 @@ int RunOption(std::span<const std::string_view> args, const Streams& streams) {
   }
   if (option == "--batch") {
     return Finish(streams, RunBatch(streams.in, streams.out,
-                                    LineOptions{.flush_each_line = streams.interactive_input}));
+                                    LineOptions{.flush_each_line = streams.interactive_input, .errors = &streams.err}));
   }
   if (option == "--list") {
     WriteCatalogue(streams.out);
@@ -56,14 +56,9 @@ int RunValues(const ResolvedUnits& units, std::span<const std::string_view> valu
   std::string line;
   for (const std::string_view value : values) {
     line.clear();
-    if (AppendConversion(units, value, line)) {
-      streams.out << line << '\n';
-    } else {
-      // Keeps results and errors in order when both streams reach one terminal.
-      streams.out.flush();
-      streams.err << line << '\n';
-      status = kExitFailed;
-    }
+    // One line per VALUE, an error line in its place, as in the line modes.
+    if (!AppendConversion(units, value, line)) status = kExitFailed;
+    streams.out << line << '\n';
   }
   return Finish(streams, status);
 }
@@ -85,7 +80,7 @@ int RunCommandLine(std::span<const std::string_view> args, const Streams& stream
   }
   if (args.size() == 3) {
     return Finish(streams, RunColumn(*units, streams.in, streams.out,
-                                     LineOptions{.flush_each_line = streams.interactive_input}));
+                                     LineOptions{.flush_each_line = streams.interactive_input, .errors = &streams.err}));
   }
   return RunValues(*units, args.subspan(3), streams);
 }

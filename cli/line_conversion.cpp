@@ -91,6 +91,10 @@ int RunLines(std::istream& in, std::ostream& out, LineOptions options, ConvertLi
     if (!writer.Good()) break;  // nobody takes the output; stop reading
   }
   writer.Flush();
+  if (reader.ReadFailed()) {
+    if (options.errors != nullptr) *options.errors << "error: reading the input failed\n";
+    return 1;
+  }
   return all_converted ? 0 : 1;
 }
 

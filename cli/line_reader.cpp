@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
 
 namespace kanzaro::cli {
 namespace {
@@ -21,7 +22,18 @@ LineReader::LineReader(std::istream& in) : source_(in.rdbuf()), buffer_(kBufferB
 }
 
 bool LineReader::Refill() {
-  if (source_ == nullptr) return false;
+  if (source_ == nullptr || read_failed_) return false;
+  // libstdc++'s file buffer throws on a read error whatever the stream's
+  // exception mask says.
+  try {
+    return RefillFromSource();
+  } catch (const std::exception&) {
+    read_failed_ = true;
+    return false;
+  }
+}
+
+bool LineReader::RefillFromSource() {
   std::streamsize available = source_->in_avail();
   if (available == 0) {
     // Blocks for one read at most; afterwards the stream's buffer holds data.

@@ -28,9 +28,13 @@ class LineReader {
 
   // `line` stays valid until the next call.
   LineStatus Next(std::string_view& line);
+  // Whether the input ended because reading it failed (a closed descriptor,
+  // a directory, an I/O error) rather than at its end.
+  bool ReadFailed() const { return read_failed_; }
 
  private:
   bool Refill();
+  bool RefillFromSource();
   void Keep(const char* begin, std::size_t size);
 
   std::streambuf* source_;
@@ -39,6 +43,7 @@ class LineReader {
   std::size_t end_ = 0;
   std::string pending_;  // start of a line that crosses a refill
   bool too_long_ = false;
+  bool read_failed_ = false;
 };
 
 }  // namespace kanzaro::cli

@@ -65,10 +65,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const double factor = FactorTableOf(category).Row(request.SourceIndex)[
       static_cast<std::size_t>(request.TargetIndex)];
   const double product = input.value * factor;
-  // Fifteen significant digits round to within half a unit of the fifteenth;
-  // products below the normal range lose precision of their own.
+  // Fifteen significant digits round to within half a unit of the fifteenth
+  // (5e-15 relative at most), and reading that text back adds up to half an
+  // ulp of a double (1.1e-16); products below the normal range lose precision
+  // of their own.
   if (std::fabs(product) > 1e-290) {
-    Check(std::fabs(shown.value - product) <= 5e-15 * std::fabs(product));
+    Check(std::fabs(shown.value - product) <= 5.25e-15 * std::fabs(product));
   } else {
     Check(std::fabs(shown.value - product) <= 1e-300);
   }

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ios>
+#include <streambuf>
+#include <utility>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -195,6 +198,31 @@ TEST(RunColumn, TemperatureIdentityCopiesLines) {
   std::ostringstream out;
   EXPECT_EQ(RunColumn(Units("temperature", "ﾟC", "degC"), in, out), 0);
   EXPECT_EQ(out.str(), "1e3\n\n-\n");
+}
+
+// A stream buffer that hands out its text, then fails the way libstdc++'s
+// file buffer does on a read error: by throwing.
+class FailingBuffer : public std::streambuf {
+ public:
+  explicit FailingBuffer(std::string text) : text_(std::move(text)) {
+    setg(text_.data(), text_.data(), text_.data() + text_.size());
+  }
+
+ protected:
+  int_type underflow() override { throw std::ios_base::failure("error reading the file"); }
+
+ private:
+  std::string text_;
+};
+
+TEST(RunColumn, ReadErrorEndsTheRunWithAMessage) {
+  FailingBuffer buffer("1\n2\n");
+  std::istream in(&buffer);
+  std::ostringstream out;
+  std::ostringstream errors;
+  EXPECT_EQ(RunColumn(Units("length", "km", "mile"), in, out, LineOptions{.errors = &errors}), 1);
+  EXPECT_EQ(out.str(), "0.621371192\n1.242742384\n");
+  EXPECT_EQ(errors.str(), "error: reading the input failed\n");
 }
 
 }  // namespace

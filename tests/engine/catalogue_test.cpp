@@ -57,6 +57,34 @@ TEST(UnitCatalogue, TrickyTextsMatchCodePointByCodePoint) {
   }
 }
 
+// Every unit text in list order, joined with "|", so a changed, dropped or
+// reordered unit shows up as a one-line difference.
+TEST(UnitCatalogue, ListsEveryUnitInOrder) {
+  const char* const expected[UnitCatalogue::kCategoryCount] = {
+      "mm|cm|m|km|in|ft|yd|mile",
+      "mm2|cm2|m2|in2|ft2",
+      "mm3|cm3|m3|in3|ft3|bbl|US gal",
+      "gf|kgf|tf|N|kN|lbf",
+      "kgf/mm2|kgf/cm2|kgf/m2|mmH2O|mH2O|N/mm2|N/m2|Pa|kPa|MPa|lbf/in2|lbf/ft2|mmHg|mHg|atm",
+      "kgf･mm|kgf･cm|kgf･m|N･mm|N･cm|N･m|kN･m",
+      "秒(s)|分(min)|時(h)|日(d)",
+      "deg|rad|grad",
+      "g/cm3|kg/m3|lb/in3|lb/ft3|lb/bbl|lb/USgal",
+      "gf/cm3|kgf/m3|lbf/in3|lbf/ft3|lbf/bbl|lbf/USgal|N/m3",
+      "g/cm･s|kg/m･s|kg/m･h|P|cP|Pa･s|lb/ft･s|lb/ft･h",
+      "mm2/s|cm2/s|m2/s|m2/h|St|cSt|ft2/s|ft2/h",
+      "ﾟC|ﾟF|K",
+  };
+  for (int i = 0; i < UnitCatalogue::kCategoryCount; ++i) {
+    std::string joined;
+    for (const UnitName& unit : UnitCatalogue::Category(i).units) {
+      if (!joined.empty()) joined += '|';
+      joined += unit.text;
+    }
+    EXPECT_EQ(joined, expected[i]) << "category " << i;
+  }
+}
+
 TEST(UnitCatalogue, AsciiSpellingsArePlainAndUniqueWithinACategory) {
   std::set<std::string_view> category_spellings;
   for (const UnitCategory& category : UnitCatalogue::Categories()) {

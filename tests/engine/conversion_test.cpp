@@ -73,6 +73,11 @@ const Conversion kConversions[] = {
     {"temperature: 0 K -> C",           12, 2, 0, "0",      "-273.15"},
     {"temperature: 0 K -> F",           12, 2, 1, "0",      "-459.67"},
     {"temperature: 300 K -> C",         12, 2, 0, "300",    "26.85"},
+    // "- 32, * 5, / 9" as separate steps; "/ 1.8" would end in ...555.
+    {"temperature: -999.68 F -> C",     12, 1, 0, "-999.68", "-573.155555555556"},
+    {"temperature: -99.95 F -> C",      12, 1, 0, "-99.95",  "-73.3055555555556"},
+    {"temperature: -17.33 C -> F",      12, 0, 1, "-17.33",  "0.806000000000004"},
+    {"temperature: 241.4 K -> F",       12, 2, 1, "241.4",   "-25.15"},
     {"temperature: identity copies",    12, 0, 0, "1e3",    "1e3"},
     {"temperature: identity no read",   12, 1, 1, "-",      "-"},
     {"temperature: identity empty",     12, 2, 2, "",       ""},
