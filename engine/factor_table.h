@@ -1,6 +1,8 @@
 // Square tables of conversion factors, one for each of the categories 0 to 11.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <span>
 
 namespace kanzaro {
@@ -11,17 +13,25 @@ using FactorRow = std::span<const double>;
 
 class FactorTable {
  public:
-  constexpr FactorTable(const double* entries, int size) : entries_(entries), size_(size) {}
+  // The largest category has 15 units.
+  static constexpr std::size_t kMaxUnits = 15;
+
+  // Each row is reached through its own array, never by stepping past the
+  // end of the row before it.
+  template <std::size_t N>
+  constexpr explicit FactorTable(const double (&entries)[N][N]) : size_(static_cast<int>(N)) {
+    static_assert(N >= 1 && N <= kMaxUnits);
+    for (std::size_t i = 0; i < N; ++i) rows_[i] = entries[i];
+  }
 
   constexpr int Size() const { return size_; }
   // Precondition: 0 <= source < Size().
   constexpr FactorRow Row(int source) const {
-    return FactorRow(entries_ + static_cast<std::ptrdiff_t>(source) * size_,
-                     static_cast<std::size_t>(size_));
+    return FactorRow(rows_[static_cast<std::size_t>(source)], static_cast<std::size_t>(size_));
   }
 
  private:
-  const double* entries_;
+  std::array<const double*, kMaxUnits> rows_{};
   int size_;
 };
 

@@ -122,8 +122,8 @@ static_assert(std::size(kMomentFactors) == kUnitCounts[5]);
 
 }  // namespace
 
-constinit const FactorTable kForce(&kForceFactors[0][0], 6);
-constinit const FactorTable kPressure(&kPressureFactors[0][0], 15);
-constinit const FactorTable kMoment(&kMomentFactors[0][0], 7);
+constinit const FactorTable kForce(kForceFactors);
+constinit const FactorTable kPressure(kPressureFactors);
+constinit const FactorTable kMoment(kMomentFactors);
 
 }  // namespace kanzaro::tables

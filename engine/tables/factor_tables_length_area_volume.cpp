@@ -74,8 +74,8 @@ static_assert(std::size(kVolumeFactors) == kUnitCounts[2]);
 
 }  // namespace
 
-constinit const FactorTable kLength(&kLengthFactors[0][0], 8);
-constinit const FactorTable kArea(&kAreaFactors[0][0], 5);
-constinit const FactorTable kVolume(&kVolumeFactors[0][0], 7);
+constinit const FactorTable kLength(kLengthFactors);
+constinit const FactorTable kArea(kAreaFactors);
+constinit const FactorTable kVolume(kVolumeFactors);
 
 }  // namespace kanzaro::tables

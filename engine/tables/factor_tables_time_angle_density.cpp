@@ -60,8 +60,8 @@ static_assert(std::size(kDensityFactors) == kUnitCounts[8]);
 
 }  // namespace
 
-constinit const FactorTable kTime(&kTimeFactors[0][0], 4);
-constinit const FactorTable kAngle(&kAngleFactors[0][0], 3);
-constinit const FactorTable kDensity(&kDensityFactors[0][0], 6);
+constinit const FactorTable kTime(kTimeFactors);
+constinit const FactorTable kAngle(kAngleFactors);
+constinit const FactorTable kDensity(kDensityFactors);
 
 }  // namespace kanzaro::tables

@@ -98,8 +98,8 @@ static_assert(std::size(kKinematicViscosityFactors) == kUnitCounts[11]);
 
 }  // namespace
 
-constinit const FactorTable kUnitWeight(&kUnitWeightFactors[0][0], 7);
-constinit const FactorTable kViscosity(&kViscosityFactors[0][0], 8);
-constinit const FactorTable kKinematicViscosity(&kKinematicViscosityFactors[0][0], 8);
+constinit const FactorTable kUnitWeight(kUnitWeightFactors);
+constinit const FactorTable kViscosity(kViscosityFactors);
+constinit const FactorTable kKinematicViscosity(kKinematicViscosityFactors);
 
 }  // namespace kanzaro::tables
