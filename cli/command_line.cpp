@@ -38,7 +38,8 @@ int RunOption(std::span<const std::string_view> args, const Streams& streams) {
   }
   if (option == "--batch") {
     return Finish(streams, RunBatch(streams.in, streams.out,
-                                    LineOptions{.flush_each_line = streams.interactive_input, .errors = &streams.err}));
+                                    LineOptions{.flush_each_line = streams.interactive_input,
+                                                .errors = &streams.err}));
   }
   if (option == "--list") {
     WriteCatalogue(streams.out);
@@ -80,7 +81,8 @@ int RunCommandLine(std::span<const std::string_view> args, const Streams& stream
   }
   if (args.size() == 3) {
     return Finish(streams, RunColumn(*units, streams.in, streams.out,
-                                     LineOptions{.flush_each_line = streams.interactive_input, .errors = &streams.err}));
+                                     LineOptions{.flush_each_line = streams.interactive_input,
+                                                 .errors = &streams.err}));
   }
   return RunValues(*units, args.subspan(3), streams);
 }

@@ -1,7 +1,7 @@
 // Category index to factor table.
-#include "engine/factor_table.h"
-
 #include "engine/tables/factor_tables.h"
+
+#include "engine/factor_table.h"
 
 namespace kanzaro {
 

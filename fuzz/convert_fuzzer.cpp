@@ -62,8 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const ReadNumberResult input = ReadNumber(request.InputText, request.DecimalSeparator);
   Check(input.status == ReadStatus::kOk);
-  const double factor = FactorTableOf(category).Row(request.SourceIndex)[
-      static_cast<std::size_t>(request.TargetIndex)];
+  const double factor = FactorTableOf(category).Row(
+      request.SourceIndex)[static_cast<std::size_t>(request.TargetIndex)];
   const double product = input.value * factor;
   // Fifteen significant digits round to within half a unit of the fifteenth
   // (5e-15 relative at most), and reading that text back adds up to half an

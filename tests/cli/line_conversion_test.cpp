@@ -6,10 +6,10 @@
 
 #include <algorithm>
 #include <ios>
-#include <streambuf>
-#include <utility>
 #include <sstream>
+#include <streambuf>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/unit_lookup.h"

@@ -29,12 +29,16 @@ TEST(UnitCatalogue, TrickyTextsMatchCodePointByCodePoint) {
     const char* expected;
   };
   const Case cases[] = {
-      {3, -1, "\u529B\u30FB\u91CD\u91CF"},                           // 力・重量
-      {4, -1, "\u5727\u529B\u30FB\u5FDC\u529B"},                     // 圧力・応力
+      {3, -1, "\u529B\u30FB\u91CD\u91CF"},                                // 力・重量
+      {4, -1, "\u5727\u529B\u30FB\u5FDC\u529B"},                          // 圧力・応力
       {5, -1, "\u30E2\u30FC\u30E1\u30F3\u30C8\u30FB\u30C8\u30EB\u30AF"},  // モーメント・トルク
       {9, -1, "\u5358\u4F4D\u4F53\u7A4D\u5F53\u308A\u306E\u91CD\u91CF"},  // 単位体積当りの重量
-      {12, 0, "\uFF9F" "C"},
-      {12, 1, "\uFF9F" "F"},
+      {12, 0,
+       "\uFF9F"
+       "C"},
+      {12, 1,
+       "\uFF9F"
+       "F"},
       {5, 2, "kgf\uFF65m"},
       {5, 6, "kN\uFF65m"},
       {10, 0, "g/cm\uFF65s"},

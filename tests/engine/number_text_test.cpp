@@ -16,10 +16,22 @@ TEST(ReadNumber, AcceptsDecimalNumbers) {
     double expected;
   };
   const Case cases[] = {
-      {"0", 0.0},          {"42", 42.0},      {"-1.5", -1.5},    {"+2.25", 2.25},
-      {".5", 0.5},         {"5.", 5.0},       {"-.5", -0.5},     {"1e3", 1000.0},
-      {"1E3", 1000.0},     {"1e+3", 1000.0},  {"1e-3", 0.001},   {"2.5e-1", 0.25},
-      {"5.e2", 500.0},     {"007", 7.0},      {"1e0003", 1000.0}, {"0.1", 0.1},
+      {"0", 0.0},
+      {"42", 42.0},
+      {"-1.5", -1.5},
+      {"+2.25", 2.25},
+      {".5", 0.5},
+      {"5.", 5.0},
+      {"-.5", -0.5},
+      {"1e3", 1000.0},
+      {"1E3", 1000.0},
+      {"1e+3", 1000.0},
+      {"1e-3", 0.001},
+      {"2.5e-1", 0.25},
+      {"5.e2", 500.0},
+      {"007", 7.0},
+      {"1e0003", 1000.0},
+      {"0.1", 0.1},
       // Correctly rounded: the nearest double, not an accumulation of digits.
       {"0.30000000000000004", 0.30000000000000004},
       {"1.7976931348623157e308", std::numeric_limits<double>::max()},
@@ -34,16 +46,21 @@ TEST(ReadNumber, AcceptsDecimalNumbers) {
 
 TEST(ReadNumber, RejectsEverythingElse) {
   const char* const cases[] = {
-      "",     "-",    "+",      "e",    "e5",    "1e",      "1e-",   "1-2",   "--1",
-      "+-1",  "1.2.3", ".",     "-.",   ".e1",   "nan",     "NaN",   "inf",   "-inf",
-      "infinity", "0x10", "1,000", " 1",  "1 ",   "1\t",     "1 000", "１２",  "1e5.5",
-      "1e+-5", "1..2", "1.5f",  "1d3",  "\xEF\xBC\x91",  // full-width digit one
+      "",         "-",     "+",     "e",   "e5",           "1e",  "1e-",   "1-2",  "--1",
+      "+-1",      "1.2.3", ".",     "-.",  ".e1",          "nan", "NaN",   "inf",  "-inf",
+      "infinity", "0x10",  "1,000", " 1",  "1 ",           "1\t", "1 000", "１２", "1e5.5",
+      "1e+-5",    "1..2",  "1.5f",  "1d3", "\xEF\xBC\x91",  // full-width digit one
   };
   for (const char* text : cases) {
     EXPECT_EQ(ReadNumber(text, ".").status, ReadStatus::kNotANumber) << '"' << text << '"';
   }
   // A text with an embedded NUL is not a number either.
-  EXPECT_EQ(ReadNumber(std::string_view("1\0" "2", 3), ".").status, ReadStatus::kNotANumber);
+  EXPECT_EQ(ReadNumber(std::string_view("1\0"
+                                        "2",
+                                        3),
+                       ".")
+                .status,
+            ReadStatus::kNotANumber);
 }
 
 TEST(ReadNumber, TellsOverflowFromUnderflow) {
@@ -73,7 +90,9 @@ TEST(ReadNumber, TakesTheLocaleSeparatorBesidesTheDot) {
       {"1,5", ".", ReadStatus::kNotANumber, 0},
       {"1.000,5", ",", ReadStatus::kNotANumber, 0},  // no group separators
       {"1,5,0", ",", ReadStatus::kNotANumber, 0},
-      {"1\xD9\xAB" "5", "\xD9\xAB", ReadStatus::kOk, 1.5},  // U+066B, two bytes
+      {"1\xD9\xAB"
+       "5",
+       "\xD9\xAB", ReadStatus::kOk, 1.5},  // U+066B, two bytes
       {"1.5", "", ReadStatus::kOk, 1.5},
   };
   for (const Case& c : cases) {
@@ -105,12 +124,12 @@ TEST(WriteNumber, SpellsLikeFifteenDigitGeneralFormat) {
       {-459.67, "-459.67"},
       {-0.0, "0"},
       {0.0, "0"},
-      {0.0001, "0.0001"},           // exponent -4 stays plain
-      {0.00001, "1E-05"},           // below -4 switches
+      {0.0001, "0.0001"},  // exponent -4 stays plain
+      {0.00001, "1E-05"},  // below -4 switches
       {1.01972E-07, "1.01972E-07"},
       {999999999999999.0, "999999999999999"},  // exponent 14 stays plain
-      {1e15, "1E+15"},                          // 15 switches
-      {9999999999999999.0, "1E+16"},            // rounding to 15 digits moves the exponent
+      {1e15, "1E+15"},                         // 15 switches
+      {9999999999999999.0, "1E+16"},           // rounding to 15 digits moves the exponent
       {123456789012345678.0, "1.23456789012346E+17"},
       {0.1 + 0.2, "0.3"},
       {1.0 / 3.0, "0.333333333333333"},
@@ -128,7 +147,9 @@ TEST(WriteNumber, SpellsLikeFifteenDigitGeneralFormat) {
 TEST(WriteNumber, UsesTheGivenSeparator) {
   EXPECT_EQ(WriteNumber(26.85, ","), "26,85");
   EXPECT_EQ(WriteNumber(1.5e-7, ","), "1,5E-07");
-  EXPECT_EQ(WriteNumber(1.5, "\xD9\xAB"), "1\xD9\xAB" "5");
+  EXPECT_EQ(WriteNumber(1.5, "\xD9\xAB"),
+            "1\xD9\xAB"
+            "5");
   EXPECT_EQ(WriteNumber(1.5, ""), "1.5");
 }
 

@@ -39,14 +39,11 @@ void tst_typed_character_filter::keysReachTheWidget_data() {
   const int ctrl = Qt::ControlModifier;
   QTest::newRow("a kept digit") << int(Qt::Key_1) << "1" << 0 << QStringList{"1"};
   QTest::newRow("a discarded letter") << int(Qt::Key_A) << "a" << 0 << QStringList{};
-  QTest::newRow("backspace is judged") << int(Qt::Key_Backspace) << "\b" << 0
-                                       << QStringList{"\b"};
+  QTest::newRow("backspace is judged") << int(Qt::Key_Backspace) << "\b" << 0 << QStringList{"\b"};
   // Line-editing keys of X11 and the like carry control characters; the
   // widget decides what they do, and never inserts such a character.
-  QTest::newRow("Ctrl+E, end of line") << int(Qt::Key_E) << "\x05" << ctrl
-                                       << QStringList{"\x05"};
-  QTest::newRow("Ctrl+U, delete line") << int(Qt::Key_U) << "\x15" << ctrl
-                                       << QStringList{"\x15"};
+  QTest::newRow("Ctrl+E, end of line") << int(Qt::Key_E) << "\x05" << ctrl << QStringList{"\x05"};
+  QTest::newRow("Ctrl+U, delete line") << int(Qt::Key_U) << "\x15" << ctrl << QStringList{"\x15"};
   QTest::newRow("arrow without text") << int(Qt::Key_Left) << "" << 0 << QStringList{""};
 }
 
