@@ -1,6 +1,7 @@
 # The version-information dialog, the registry store it reads and the
 # system-information launcher. Included by ui/CMakeLists.txt.
 target_sources(kanzaro_ui PRIVATE
+  windows_api.h
   about/about_launcher.h
   about/about_launcher.cpp
   about/about_texts.h

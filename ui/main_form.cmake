@@ -4,6 +4,7 @@ target_sources(kanzaro_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/main_form.cpp
   ${CMAKE_CURRENT_LIST_DIR}/module1.h
   ${CMAKE_CURRENT_LIST_DIR}/module1.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/twips.h
   ${CMAKE_CURRENT_LIST_DIR}/typed_character_filter.h
   ${CMAKE_CURRENT_LIST_DIR}/typed_character_filter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/app_icon.h

@@ -11,7 +11,6 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QRect>
 #include <QStringList>
 #include <string_view>
 #include <utility>
@@ -20,22 +19,13 @@
 #include "ui/app_icon.h"
 #include "ui/app_info.h"
 #include "ui/module1.h"
+#include "ui/twips.h"
 #include "ui/typed_character_filter.h"
 
 namespace kanzaro {
 namespace {
 
 main_form* g_instance = nullptr;
-
-// Layout is given in twips; at 96 dpi 15 twips make one pixel, and Qt scales
-// logical pixels for high-dpi screens itself.
-constexpr int kTwipsPerPixel = 15;
-
-constexpr int Px(int twips) { return twips / kTwipsPerPixel; }
-
-QRect TwipRect(int left, int top, int width, int height) {
-  return QRect(Px(left), Px(top), Px(width), Px(height));
-}
 
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
 
@@ -132,42 +122,32 @@ void main_form::BuildControls() {
   face.setPointSize(9);
   setFont(face);
 
-  // In tab order: left, top, width, height in twips.
+  // In tab order: designer name; left, top, width, height in twips.
   const struct {
     QWidget* control;
+    const char* name;
     QRect geometry;
   } layout[] = {
       // clang-format off
-      {Combo1,   TwipRect(120,  480,  1935, 300)},
-      {Text1,    TwipRect(120,  1320, 1935, 270)},
-      {Combo2,   TwipRect(2280, 1320, 1335, 300)},
-      {Combo3,   TwipRect(2280, 2040, 1335, 300)},
-      {Command3, TwipRect(120,  2520, 3495, 375)},
-      {Command1, TwipRect(2280, 120,  1335, 375)},
-      {Command2, TwipRect(2280, 480,  1335, 375)},
-      {Text2,    TwipRect(120,  2040, 1935, 270)},
-      {Label1,   TwipRect(120,  240,  855,  255)},
-      {Label2,   TwipRect(120,  1080, 855,  255)},
-      {Label3,   TwipRect(2280, 1080, 1215, 255)},
-      {Label4,   TwipRect(120,  1800, 855,  255)},
-      {Label5,   TwipRect(2280, 1800, 1215, 255)},
+      {Combo1,   "Combo1",   TwipRect(120,  480,  1935, 300)},
+      {Text1,    "Text1",    TwipRect(120,  1320, 1935, 270)},
+      {Combo2,   "Combo2",   TwipRect(2280, 1320, 1335, 300)},
+      {Combo3,   "Combo3",   TwipRect(2280, 2040, 1335, 300)},
+      {Command3, "Command3", TwipRect(120,  2520, 3495, 375)},
+      {Command1, "Command1", TwipRect(2280, 120,  1335, 375)},
+      {Command2, "Command2", TwipRect(2280, 480,  1335, 375)},
+      {Text2,    "Text2",    TwipRect(120,  2040, 1935, 270)},
+      {Label1,   "Label1",   TwipRect(120,  240,  855,  255)},
+      {Label2,   "Label2",   TwipRect(120,  1080, 855,  255)},
+      {Label3,   "Label3",   TwipRect(2280, 1080, 1215, 255)},
+      {Label4,   "Label4",   TwipRect(120,  1800, 855,  255)},
+      {Label5,   "Label5",   TwipRect(2280, 1800, 1215, 255)},
       // clang-format on
   };
-  for (const auto& [control, geometry] : layout) control->setGeometry(geometry);
-
-  Combo1->setObjectName(QStringLiteral("Combo1"));
-  Text1->setObjectName(QStringLiteral("Text1"));
-  Combo2->setObjectName(QStringLiteral("Combo2"));
-  Combo3->setObjectName(QStringLiteral("Combo3"));
-  Command3->setObjectName(QStringLiteral("Command3"));
-  Command1->setObjectName(QStringLiteral("Command1"));
-  Command2->setObjectName(QStringLiteral("Command2"));
-  Text2->setObjectName(QStringLiteral("Text2"));
-  Label1->setObjectName(QStringLiteral("Label1"));
-  Label2->setObjectName(QStringLiteral("Label2"));
-  Label3->setObjectName(QStringLiteral("Label3"));
-  Label4->setObjectName(QStringLiteral("Label4"));
-  Label5->setObjectName(QStringLiteral("Label5"));
+  for (const auto& [control, name, geometry] : layout) {
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(geometry);
+  }
 
   Label1->setText(Utf8(" 分類"));
   Label2->setText(Utf8("変換元"));

@@ -2,13 +2,7 @@
 #include "ui/about/file_search.h"
 
 #ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "ui/windows_api.h"
 #else
 #include <QFileInfo>
 #endif

@@ -20,6 +20,7 @@
 #include "ui/app_icon.h"
 #include "ui/app_info.h"
 #include "ui/registry/system_registry_store.h"
+#include "ui/twips.h"
 
 namespace kanzaro {
 namespace {
@@ -37,12 +38,6 @@ constexpr char kRegValSysInfo[] = "PATH";
 constexpr char kRegKeySysInfoLoc[] = "SOFTWARE\\Microsoft\\Shared Tools Location";
 constexpr char kRegValSysInfoLoc[] = "MSINFO";
 constexpr char kSysInfoFile[] = "\\MSINFO32.EXE";
-
-// 15 twips make one logical pixel.
-constexpr int Px(int twips) { return (twips * 2 + 15) / 30; }
-QRect TwipRect(int left, int top, int width, int height) {
-  return QRect(Px(left), Px(top), Px(width), Px(height));
-}
 
 void PlaceLabel(QLabel* label, const char* name, const QString& text, const QRect& geometry,
                 bool black) {

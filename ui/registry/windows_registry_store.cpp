@@ -3,13 +3,7 @@
 
 #include "ui/registry/windows_registry_store.h"
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "ui/windows_api.h"
 
 #include <algorithm>
 #include <array>
