@@ -1,11 +1,10 @@
 // Help, usage and version texts of kanzaro-convert.
 #include "cli/usage.h"
 
-#include "cli/line_reader.h"
+#include <string>
 
-#ifndef KANZARO_VERSION
-#error "the build defines KANZARO_VERSION from the project version"
-#endif
+#include "cli/line_reader.h"
+#include "kanzaro/app_info.h"
 
 namespace kanzaro::cli {
 namespace {
@@ -59,12 +58,13 @@ constexpr std::string_view kHelp =
 
 #undef KANZARO_SYNOPSIS
 
-constexpr std::string_view kVersion = "kanzaro-convert " KANZARO_VERSION;
-
 }  // namespace
 
 std::string_view UsageText() { return kUsage; }
 std::string_view HelpText() { return kHelp; }
-std::string_view VersionText() { return kVersion; }
+std::string_view VersionText() {
+  static const std::string text = std::string("kanzaro-convert ") + kVersionText;
+  return text;
+}
 
 }  // namespace kanzaro::cli

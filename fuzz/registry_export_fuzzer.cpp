@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/registry/memory_registry_store.h"
-#include "ui/registry/registry_export_reader.h"
+#include "registry/memory_registry_store.h"
+#include "registry/registry_export_reader.h"
 
 namespace {
 

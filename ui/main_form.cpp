@@ -17,7 +17,7 @@
 
 #include "engine/catalogue.h"
 #include "ui/app_icon.h"
-#include "ui/app_info.h"
+#include "kanzaro/app_info.h"
 #include "ui/module1.h"
 #include "ui/twips.h"
 #include "ui/typed_character_filter.h"

@@ -3,7 +3,7 @@
 
 #include <QMessageBox>
 
-#include "ui/app_info.h"
+#include "kanzaro/app_info.h"
 
 namespace kanzaro {
 

@@ -6,7 +6,7 @@
 
 #include "ui/about/about_launcher.h"
 #include "ui/app_icon.h"
-#include "ui/app_info.h"
+#include "kanzaro/app_info.h"
 #include "ui/main_form.h"
 
 namespace kanzaro {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "kanzaro/app_info.h"
+
 namespace kanzaro::cli {
 namespace {
 
@@ -84,7 +86,7 @@ TEST(RunCommandLine, HelpAndVersionGoToStdout) {
 
   const Outcome version = RunWith({"--version"});
   EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.out, "kanzaro-convert " KANZARO_VERSION "\n");
+  EXPECT_EQ(version.out, std::string("kanzaro-convert ") + kVersionText + "\n");
 }
 
 TEST(RunCommandLine, ListShowsEveryCategoryAndUnit) {

@@ -14,7 +14,7 @@
 #include "ui/about/frm_about.h"
 #include "ui/about/program_starter.h"
 #include "ui/message_prompter.h"
-#include "ui/registry/memory_registry_store.h"
+#include "registry/memory_registry_store.h"
 
 namespace kanzaro::about_testing {
 

@@ -10,7 +10,7 @@
 
 #include "about_fakes.h"
 #include "ui/about/frm_about.h"
-#include "ui/registry/registry_store.h"
+#include "registry/registry_store.h"
 
 using namespace kanzaro;
 using namespace kanzaro::about_testing;

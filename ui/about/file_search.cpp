@@ -2,7 +2,7 @@
 #include "ui/about/file_search.h"
 
 #ifdef _WIN32
-#include "ui/windows_api.h"
+#include <windows.h>
 #else
 #include <QFileInfo>
 #endif

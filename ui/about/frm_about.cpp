@@ -18,8 +18,8 @@
 
 #include "ui/about/about_texts.h"
 #include "ui/app_icon.h"
-#include "ui/app_info.h"
-#include "ui/registry/system_registry_store.h"
+#include "kanzaro/app_info.h"
+#include "registry/system_registry_store.h"
 #include "ui/twips.h"
 
 namespace kanzaro {

@@ -10,7 +10,7 @@
 #include "ui/about/file_search.h"
 #include "ui/about/program_starter.h"
 #include "ui/message_prompter.h"
-#include "ui/registry/registry_store.h"
+#include "registry/registry_store.h"
 
 class QCloseEvent;
 class QLabel;

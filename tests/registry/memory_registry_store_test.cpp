@@ -1,6 +1,6 @@
 // The in-memory registry store: the 1024-byte rule every store obeys, case,
 // and deletion of keys with what lies below them.
-#include "ui/registry/memory_registry_store.h"
+#include "registry/memory_registry_store.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The Windows registry itself, read through advapi32.
 #pragma once
 
-#include "ui/registry/registry_store.h"
+#include "registry/registry_store.h"
 
 namespace kanzaro {
 

@@ -1,9 +1,9 @@
 // RegOpenKeyExA, RegQueryValueExA and RegCloseKey behind the registry seam.
 #ifdef _WIN32
 
-#include "ui/registry/windows_registry_store.h"
+#include "registry/windows_registry_store.h"
 
-#include "ui/windows_api.h"
+#include <windows.h>
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,5 @@
 // Finds, reads and parses the registry file on each lookup.
-#include "ui/registry/xdg_registry_file_store.h"
+#include "registry/xdg_registry_file_store.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -8,8 +8,8 @@
 #include <string_view>
 #include <system_error>
 
-#include "ui/registry/memory_registry_store.h"
-#include "ui/registry/registry_export_reader.h"
+#include "registry/memory_registry_store.h"
+#include "registry/registry_export_reader.h"
 
 namespace kanzaro {
 namespace {

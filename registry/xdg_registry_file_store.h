@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "ui/registry/registry_store.h"
+#include "registry/registry_store.h"
 
 namespace kanzaro {
 

@@ -1,10 +1,10 @@
 // Picks the platform's registry store.
-#include "ui/registry/system_registry_store.h"
+#include "registry/system_registry_store.h"
 
 #ifdef _WIN32
-#include "ui/registry/windows_registry_store.h"
+#include "registry/windows_registry_store.h"
 #else
-#include "ui/registry/xdg_registry_file_store.h"
+#include "registry/xdg_registry_file_store.h"
 #endif
 
 namespace kanzaro {

@@ -8,8 +8,8 @@
 #include <sstream>
 #include <string>
 
-#include "ui/registry/memory_registry_store.h"
-#include "ui/registry/registry_export_reader.h"
+#include "registry/memory_registry_store.h"
+#include "registry/registry_export_reader.h"
 
 namespace kanzaro {
 namespace {

@@ -1,5 +1,5 @@
 // The in-memory registry store.
-#include "ui/registry/memory_registry_store.h"
+#include "registry/memory_registry_store.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "ui/registry/memory_registry_store.h"
+#include "registry/memory_registry_store.h"
 
 namespace kanzaro {
 

@@ -1,5 +1,5 @@
 // The capacity rule shared by every registry store, and value helpers.
-#include "ui/registry/registry_store.h"
+#include "registry/registry_store.h"
 
 namespace kanzaro {
 

@@ -1,7 +1,7 @@
 // The registry export-format reader over small files: both headers, texts and
 // their escapes, numbers, hex data over continued lines, deletions, comments,
 // encodings, and lines it must skip.
-#include "ui/registry/registry_export_reader.h"
+#include "registry/registry_export_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/registry/memory_registry_store.h"
+#include "registry/memory_registry_store.h"
 
 namespace kanzaro {
 namespace {

@@ -1,5 +1,5 @@
 // Parses registry export files line by line; nothing in them is trusted.
-#include "ui/registry/registry_export_reader.h"
+#include "registry/registry_export_reader.h"
 
 #include <array>
 #include <cstdint>

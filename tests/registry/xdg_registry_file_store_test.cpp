@@ -1,6 +1,6 @@
 // The registry file in the XDG system configuration directories: which
 // directories, which file wins, and what a missing or unreadable file means.
-#include "ui/registry/xdg_registry_file_store.h"
+#include "registry/xdg_registry_file_store.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

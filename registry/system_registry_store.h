@@ -1,7 +1,7 @@
 // The registry store the program uses on the platform it was built for.
 #pragma once
 
-#include "ui/registry/registry_store.h"
+#include "registry/registry_store.h"
 
 namespace kanzaro {
 

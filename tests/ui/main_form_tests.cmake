@@ -1,9 +1,0 @@
-# The main window's tests, one Qt Test executable per behaviour.
-kanzaro_qt_test(tst_main_form_startup tst_main_form_startup.cpp main_form_fixture.h)
-kanzaro_qt_test(tst_main_form_unit_fill tst_main_form_unit_fill.cpp main_form_fixture.h)
-kanzaro_qt_test(tst_main_form_key_filter tst_main_form_key_filter.cpp main_form_fixture.h)
-kanzaro_qt_test(tst_main_form_convert tst_main_form_convert.cpp main_form_fixture.h)
-kanzaro_qt_test(tst_main_form_caption tst_main_form_caption.cpp main_form_fixture.h)
-kanzaro_qt_test(tst_main_form_exit tst_main_form_exit.cpp main_form_fixture.h)
-kanzaro_qt_test(tst_main_form_screenshot tst_main_form_screenshot.cpp main_form_fixture.h)
-kanzaro_qt_test(tst_typed_character_filter tst_typed_character_filter.cpp)
