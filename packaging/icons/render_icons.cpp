@@ -1,52 +1,85 @@
 // Build-time tool: draws the program's SVG icon into square PNGs of the sizes
-// that the desktop's icon theme asks for, so every size comes from one drawing.
+// that the desktop's icon theme asks for, or into one Windows .ico holding
+// several sizes, so every size comes from one drawing.
+#include <QFile>
 #include <QImage>
-#include <QPainter>
+#include <QList>
 #include <QString>
-#include <QSvgRenderer>
 #include <cstdio>
+
+#include "ico_file.h"
+#include "icon_drawing.h"
 
 namespace {
 
 constexpr int kLargestSize = 1024;
+constexpr int kLargestIcoSize = 256;
 
 int Usage() {
-  std::fputs("usage: render_icons SOURCE.svg SIZE OUTPUT.png [SIZE OUTPUT.png]...\n", stderr);
+  std::fputs(
+      "usage: render_icons SOURCE.svg SIZE OUTPUT.png [SIZE OUTPUT.png]...\n"
+      "       render_icons --ico OUTPUT.ico SOURCE.svg SIZE [SIZE]...\n",
+      stderr);
   return 2;
 }
 
-// Renders the whole drawing into size x size pixels on a transparent ground.
-bool RenderPng(QSvgRenderer& renderer, int size, const QString& output) {
-  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
-  renderer.render(&painter);
-  painter.end();
-  return image.save(output, "PNG");
+// The size named by `text`, or 0 with a message when it is not from 1 to `largest`.
+int ReadSize(const char* text, int largest) {
+  bool is_number = false;
+  const int size = QString::fromLocal8Bit(text).toInt(&is_number);
+  if (!is_number || size < 1 || size > largest) {
+    std::fprintf(stderr, "render_icons: %s is not a size from 1 to %d\n", text, largest);
+    return 0;
+  }
+  return size;
 }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
-  if (argc < 4 || argc % 2 != 0) return Usage();
-
-  QSvgRenderer renderer(QString::fromLocal8Bit(argv[1]));
-  if (!renderer.isValid()) {
-    std::fprintf(stderr, "render_icons: %s is not a drawing that can be read\n", argv[1]);
-    return 1;
+// The drawing at `path` in `size` pixels, or a null image with a message.
+QImage Draw(const char* path, int size) {
+  QImage picture = kanzaro::DrawIcon(QString::fromLocal8Bit(path), size);
+  if (picture.isNull()) {
+    std::fprintf(stderr, "render_icons: %s is not a drawing that can be read\n", path);
   }
+  return picture;
+}
+
+int RenderPngs(int argc, char* argv[]) {
   for (int i = 2; i + 1 < argc; i += 2) {
-    bool is_number = false;
-    const int size = QString::fromLocal8Bit(argv[i]).toInt(&is_number);
-    if (!is_number || size < 1 || size > kLargestSize) {
-      std::fprintf(stderr, "render_icons: %s is not a size from 1 to %d\n", argv[i], kLargestSize);
-      return 2;
-    }
-    if (!RenderPng(renderer, size, QString::fromLocal8Bit(argv[i + 1]))) {
+    const int size = ReadSize(argv[i], kLargestSize);
+    if (size == 0) return 2;
+    const QImage picture = Draw(argv[1], size);
+    if (picture.isNull()) return 1;
+    if (!picture.save(QString::fromLocal8Bit(argv[i + 1]), "PNG")) {
       std::fprintf(stderr, "render_icons: cannot write %s\n", argv[i + 1]);
       return 1;
     }
   }
   return 0;
+}
+
+int RenderIco(int argc, char* argv[]) {
+  QList<QImage> pictures;
+  for (int i = 4; i < argc; ++i) {
+    const int size = ReadSize(argv[i], kLargestIcoSize);
+    if (size == 0) return 2;
+    pictures.append(Draw(argv[3], size));
+    if (pictures.back().isNull()) return 1;
+  }
+  QFile file(QString::fromLocal8Bit(argv[2]));
+  const QByteArray ico = kanzaro::IcoFile(pictures);
+  if (!file.open(QIODevice::WriteOnly) || file.write(ico) != ico.size() || !file.flush()) {
+    std::fprintf(stderr, "render_icons: cannot write %s\n", argv[2]);
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (argc >= 5 && QString::fromLatin1(argv[1]) == QLatin1String("--ico")) {
+    return RenderIco(argc, argv);
+  }
+  if (argc < 4 || argc % 2 != 0) return Usage();
+  return RenderPngs(argc, argv);
 }

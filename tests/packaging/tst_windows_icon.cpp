@@ -1,0 +1,81 @@
+// The committed Windows icon holds the sizes the resource compiler is given,
+// each one the drawing it claims to come from.
+#include <QImage>
+#include <QImageReader>
+#include <QtTest>
+#include <algorithm>
+#include <cstdlib>
+
+#include "icon_drawing.h"
+
+class tst_windows_icon : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void holdsEachSizeOnceWithTransparency();
+  void eachSizeMatchesTheDrawing_data();
+  void eachSizeMatchesTheDrawing();
+};
+
+namespace {
+
+const QList<int> kSizes = {16, 32, 48, 256};
+
+// Every picture of the .ico by its width, read by Qt's own ICO reader.
+QMap<int, QImage> IcoPictures() {
+  QImageReader reader(QStringLiteral(KANZARO_WINDOWS_ICON), "ico");
+  QMap<int, QImage> pictures;
+  for (int i = 0; i < reader.imageCount(); ++i) {
+    if (!reader.jumpToImage(i)) break;
+    const QImage picture = reader.read();
+    if (!picture.isNull()) pictures.insert(picture.width(), picture);
+  }
+  return pictures;
+}
+
+}  // namespace
+
+void tst_windows_icon::holdsEachSizeOnceWithTransparency() {
+  QImageReader reader(QStringLiteral(KANZARO_WINDOWS_ICON), "ico");
+  QCOMPARE(reader.imageCount(), kSizes.size());
+  const QMap<int, QImage> pictures = IcoPictures();
+  QCOMPARE(pictures.keys(), kSizes);
+  for (const QImage& picture : pictures) {
+    QCOMPARE(picture.height(), picture.width());
+    QVERIFY(picture.hasAlphaChannel());
+  }
+}
+
+void tst_windows_icon::eachSizeMatchesTheDrawing_data() {
+  QTest::addColumn<int>("size");
+  for (const int size : kSizes) QTest::addRow("%d px", size) << size;
+}
+
+void tst_windows_icon::eachSizeMatchesTheDrawing() {
+  QFETCH(int, size);
+  const QImage icon =
+      IcoPictures().value(size).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  QCOMPARE(icon.size(), QSize(size, size));
+  const QImage drawing = kanzaro::DrawIcon(QStringLiteral(KANZARO_ICON_SVG), size);
+  QVERIFY(!drawing.isNull());
+
+  long long total = 0;
+  int worst = 0;
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      const QRgb a = icon.pixel(x, y);
+      const QRgb b = drawing.pixel(x, y);
+      worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                        std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+      total += std::abs(qGray(a) - qGray(b)) + std::abs(qAlpha(a) - qAlpha(b));
+    }
+  }
+  // The icon keeps full colour, so only another Qt's antialiasing may differ;
+  // a changed colour or shape moves far more than this.
+  const double mean = static_cast<double>(total) / (size * size);
+  qInfo("%d px: mean difference %.3f, worst channel %d", size, mean, worst);
+  QVERIFY2(mean <= 3.0, "kanzaro.ico no longer matches kanzaro.svg: build update_windows_icon");
+}
+
+QTEST_MAIN(tst_windows_icon)
+#include "tst_windows_icon.moc"
