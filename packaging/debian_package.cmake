@@ -3,7 +3,7 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kanzaro)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR "Kanzaro developers")
+set(CPACK_PACKAGE_VENDOR ${KANZARO_VENDOR})
 set(CPACK_PACKAGE_CONTACT "Kanzaro developers <maintainers@kanzaro.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "engineering unit converter with a Japanese window")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://kanzaro.example/")

@@ -1,0 +1,38 @@
+# The Windows packages, made by `cpack` in a cross build folder:
+# kanzaro-<version>-win64.zip, to unpack anywhere, and
+# kanzaro-<version>-win64.exe, an installer made with NSIS (makensis).
+set(CPACK_GENERATOR ZIP NSIS)
+set(CPACK_PACKAGE_NAME Kanzaro)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR ${KANZARO_VENDOR})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "engineering unit converter with a Japanese window")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://kanzaro.example/")
+set(CPACK_PACKAGE_FILE_NAME kanzaro-${PROJECT_VERSION}-win64)
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Kanzaro)
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Kanzaro)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_STRIP_FILES ON)
+
+# The zip unpacks into one folder of its own name.
+set(CPACK_ARCHIVE_COMPONENT_INSTALL OFF)
+set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+
+# The installer: a 64-bit program into Program Files, a Start-menu entry for the
+# window, an uninstaller that Windows' list of programs knows.
+set(kanzaro_start_menu_name "Kanzaro 単位換算")
+set(CPACK_PACKAGE_EXECUTABLES kanzaro "${kanzaro_start_menu_name}")
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+set(CPACK_NSIS_PACKAGE_NAME "${kanzaro_start_menu_name} ${PROJECT_VERSION}")
+set(CPACK_NSIS_DISPLAY_NAME "${kanzaro_start_menu_name}")
+set(CPACK_NSIS_INSTALLED_ICON_NAME kanzaro.exe)
+set(CPACK_NSIS_MUI_ICON ${CMAKE_CURRENT_LIST_DIR}/kanzaro.ico)
+set(CPACK_NSIS_MUI_UNIICON ${CMAKE_CURRENT_LIST_DIR}/kanzaro.ico)
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+set(CPACK_NSIS_URL_INFO_ABOUT ${CPACK_PACKAGE_HOMEPAGE_URL})
+# The Start-menu name is Japanese: the installer must be a Unicode one. CPack's
+# script template carries a UTF-8 byte-order mark, so makensis reads it right.
+set(CPACK_NSIS_EXECUTABLE_PRE_ARGUMENTS "-XUnicode true")
+
+include(CPack)
