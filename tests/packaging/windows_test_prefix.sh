@@ -1,0 +1,43 @@
+# Sourced by the Windows package checks: a Wine prefix and an X display of the
+# check's own, both removed when the check ends, so that parallel checks and
+# the other tests never see each other's files, registry or windows.
+#   WINE=/usr/lib/wine/wine64 (set by the caller)
+#   make_test_prefix DIR      fresh prefix in DIR/prefix, display started
+#   windows_run PROGRAM ARGS  runs a Windows program in it
+#   wait_for_wine             waits until every program of the prefix has ended
+
+make_test_prefix() {
+  export WINEPREFIX=$1/prefix
+  export WINEDEBUG=${WINEDEBUG:--all}
+  # Without these Wine offers to install Mono and Gecko on first use.
+  export WINEDLLOVERRIDES='mscoree,mshtml='
+  export LC_ALL=C.UTF-8
+  # Only what the package itself ships may be found.
+  unset WINEPATH
+  wineserver=$(dirname "$WINE")/wineserver
+
+  exec 3>"$1/display"
+  Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 >/dev/null 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    [ -s "$1/display" ] && break
+    sleep 0.1
+  done
+  [ -s "$1/display" ] || { echo "FAILED: Xvfb did not start" >&2; return 1; }
+  DISPLAY=:$(cat "$1/display")
+  export DISPLAY
+  "$WINE" wineboot --init >/dev/null 2>&1
+  wait_for_wine
+}
+
+windows_run() { "$WINE" "$@"; }
+
+wait_for_wine() { "$wineserver" -w; }
+
+# Ends the prefix's programs and the display; for the caller's EXIT trap.
+end_test_prefix() {
+  [ -n "${wineserver:-}" ] && "$wineserver" -k >/dev/null 2>&1
+  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  return 0
+}

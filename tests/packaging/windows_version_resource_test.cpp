@@ -1,0 +1,120 @@
+// Each Windows program carries the one version number and the program's icon
+// as resources, where Explorer and the installer read them.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "kanzaro/app_info.h"
+
+namespace {
+
+struct Program {
+  const char* name;
+  const wchar_t* path;
+};
+
+const Program kPrograms[] = {
+    {"kanzaro", KANZARO_WINDOW_EXE},
+    {"kanzaro_convert", KANZARO_CONVERT_EXE},
+};
+
+std::wstring Wide(const char* text) {
+  const int length = MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(length), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, text, -1, wide.data(), length);
+  wide.resize(static_cast<std::size_t>(length) - 1);
+  return wide;
+}
+
+class VersionResource : public testing::TestWithParam<Program> {
+ protected:
+  void SetUp() override {
+    DWORD ignored = 0;
+    const DWORD size = GetFileVersionInfoSizeW(GetParam().path, &ignored);
+    ASSERT_NE(size, 0u) << "no version resource";
+    data_.resize(size);
+    ASSERT_TRUE(GetFileVersionInfoW(GetParam().path, 0, size, data_.data()));
+  }
+
+  // A string of the Japanese, UTF-16 string table; empty when it is missing.
+  std::wstring Text(const wchar_t* name) {
+    const std::wstring query = std::wstring(L"\\StringFileInfo\\041104B0\\") + name;
+    wchar_t* value = nullptr;
+    UINT length = 0;
+    if (!VerQueryValueW(data_.data(), query.c_str(), reinterpret_cast<void**>(&value), &length)) {
+      return {};
+    }
+    return value;
+  }
+
+  std::vector<char> data_;
+};
+
+TEST_P(VersionResource, NumbersAreTheProjectVersion) {
+  VS_FIXEDFILEINFO* fixed = nullptr;
+  UINT length = 0;
+  ASSERT_TRUE(VerQueryValueW(data_.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
+  ASSERT_EQ(fixed->dwSignature, 0xFEEF04BDu);
+  const DWORD most = MAKELONG(kanzaro::kVersionMinor, kanzaro::kVersionMajor);
+  const DWORD least = MAKELONG(0, kanzaro::kVersionRevision);
+  EXPECT_EQ(fixed->dwFileVersionMS, most);
+  EXPECT_EQ(fixed->dwFileVersionLS, least);
+  EXPECT_EQ(fixed->dwProductVersionMS, most);
+  EXPECT_EQ(fixed->dwProductVersionLS, least);
+  EXPECT_EQ(fixed->dwFileType, static_cast<DWORD>(VFT_APP));
+}
+
+TEST_P(VersionResource, TextsNameTheProgramAndVersion) {
+  EXPECT_EQ(Text(L"FileVersion"), Wide(kanzaro::kVersionText));
+  EXPECT_EQ(Text(L"ProductVersion"), Wide(kanzaro::kVersionText));
+  EXPECT_EQ(Text(L"ProductName"), Wide(kanzaro::kAppTitle));
+  const std::wstring file_name = Text(L"OriginalFilename");
+  const std::wstring path = GetParam().path;
+  EXPECT_FALSE(file_name.empty());
+  EXPECT_EQ(path.substr(path.size() - file_name.size()), file_name);
+  EXPECT_EQ(Text(L"FileDescription").rfind(L"Kanzaro 単位換算", 0), 0u) << "starts with the menu name";
+  EXPECT_FALSE(Text(L"CompanyName").empty());
+  EXPECT_FALSE(Text(L"LegalCopyright").empty());
+}
+
+TEST_P(VersionResource, IconHasEachSize) {
+  const HMODULE module = LoadLibraryExW(GetParam().path, nullptr,
+                                        LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  ASSERT_NE(module, nullptr);
+  const HRSRC group = FindResourceW(module, MAKEINTRESOURCEW(1), RT_GROUP_ICON);
+  ASSERT_NE(group, nullptr) << "no icon with the id 1";
+  auto* directory = static_cast<BYTE*>(LockResource(LoadResource(module, group)));
+  ASSERT_NE(directory, nullptr);
+  for (const int size : {16, 32, 48, 256}) {
+    // The picture Windows picks for `size`; a missing size would come back as
+    // the nearest other one.
+    const int id = LookupIconIdFromDirectoryEx(directory, TRUE, size, size, LR_DEFAULTCOLOR);
+    const HRSRC picture = FindResourceW(module, MAKEINTRESOURCEW(id), RT_ICON);
+    ASSERT_NE(picture, nullptr) << size << " px";
+    const HICON icon = CreateIconFromResourceEx(
+        static_cast<BYTE*>(LockResource(LoadResource(module, picture))),
+        SizeofResource(module, picture), TRUE, 0x00030000, 0, 0, LR_DEFAULTCOLOR);
+    ASSERT_NE(icon, nullptr) << size << " px";
+    ICONINFO info{};
+    ASSERT_TRUE(GetIconInfo(icon, &info));
+    BITMAP bitmap{};
+    GetObjectW(info.hbmColor, sizeof bitmap, &bitmap);
+    EXPECT_EQ(bitmap.bmWidth, size);
+    EXPECT_EQ(bitmap.bmHeight, size);
+    EXPECT_EQ(bitmap.bmBitsPixel, 32) << size << " px";
+    DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+    DestroyIcon(icon);
+  }
+  FreeLibrary(module);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, VersionResource, testing::ValuesIn(kPrograms),
+                         [](const testing::TestParamInfo<Program>& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace
