@@ -1,20 +1,70 @@
-# Run by `cmake --install`: copies into the install folder every DLL that the
-# programs and the Qt plugins load, directly or through another DLL, and that
-# the build supplies. DLLs found in none of kanzaro_dll_dirs belong to Windows.
-#   kanzaro_programs, kanzaro_plugins   the .exe and plugin files to follow
-#   kanzaro_dll_dirs                    where the DLLs of the build are
-#   kanzaro_objdump                     mingw objdump, which reads the imports
-set(CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM windows+pe)
-set(CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL objdump)
-set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND ${kanzaro_objdump})
+# Run by `cmake --install`: copies the Qt plugins into their folders and every
+# DLL that the programs and plugins load, directly or through another DLL,
+# that the build supplies; stripped when the install strips (as cpack's does).
+# A DLL found in none of kanzaro_dll_dirs belongs to Windows. Windows matches
+# DLL names without regard to case, and so does this.
+#   kanzaro_programs    the installed .exe files
+#   kanzaro_plugins     plugin|folder pairs
+#   kanzaro_dll_dirs    where the build's DLLs are
+#   kanzaro_objdump, kanzaro_strip   the mingw binutils
+cmake_policy(VERSION 3.25)
+set(supplied_names)
+foreach(dir IN LISTS kanzaro_dll_dirs)
+  file(GLOB dlls "${dir}/*.dll")
+  foreach(dll IN LISTS dlls)
+    get_filename_component(name "${dll}" NAME)
+    string(TOLOWER "${name}" key)
+    if(NOT key IN_LIST supplied_names)
+      list(APPEND supplied_names "${key}")
+      set("supplied_${key}" "${dll}")
+    endif()
+  endforeach()
+endforeach()
 
-file(GET_RUNTIME_DEPENDENCIES
-  EXECUTABLES ${kanzaro_programs}
-  MODULES ${kanzaro_plugins}
-  DIRECTORIES ${kanzaro_dll_dirs}
-  RESOLVED_DEPENDENCIES_VAR dlls
-  UNRESOLVED_DEPENDENCIES_VAR windows_dlls)
-list(SORT dlls)
+set(installed)
+set(queue ${kanzaro_programs})
+foreach(row IN LISTS kanzaro_plugins)
+  string(REPLACE "|" ";" fields "${row}")
+  list(GET fields 0 plugin)
+  list(GET fields 1 folder)
+  file(INSTALL "${plugin}" DESTINATION "${CMAKE_INSTALL_PREFIX}/${folder}")
+  get_filename_component(name "${plugin}" NAME)
+  list(APPEND installed "${CMAKE_INSTALL_PREFIX}/${folder}/${name}")
+  list(APPEND queue "${plugin}")
+endforeach()
+
+set(shipped)
+set(windows_dlls)
+while(queue)
+  list(POP_FRONT queue file)
+  execute_process(COMMAND "${kanzaro_objdump}" -p "${file}" OUTPUT_VARIABLE headers
+                  RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${kanzaro_objdump} cannot read ${file}")
+  endif()
+  string(REGEX MATCHALL "DLL Name: [^\r\n]+" imports "${headers}")
+  foreach(import IN LISTS imports)
+    string(REGEX REPLACE "^DLL Name: " "" name "${import}")
+    string(TOLOWER "${name}" key)
+    if(key IN_LIST shipped OR key IN_LIST windows_dlls)
+      continue()
+    endif()
+    if(key IN_LIST supplied_names)
+      list(APPEND shipped "${key}")
+      list(APPEND queue "${supplied_${key}}")
+      file(INSTALL "${supplied_${key}}" DESTINATION "${CMAKE_INSTALL_PREFIX}")
+      get_filename_component(name "${supplied_${key}}" NAME)
+      list(APPEND installed "${CMAKE_INSTALL_PREFIX}/${name}")
+    else()
+      list(APPEND windows_dlls "${key}")
+    endif()
+  endforeach()
+endwhile()
 list(SORT windows_dlls)
 message(STATUS "Windows' own DLLs, not shipped: ${windows_dlls}")
-file(INSTALL ${dlls} DESTINATION "${CMAKE_INSTALL_PREFIX}" FOLLOW_SYMLINK_CHAIN)
+
+if(CMAKE_INSTALL_DO_STRIP)
+  foreach(file IN LISTS installed)
+    execute_process(COMMAND "${kanzaro_strip}" --strip-unneeded "${file}" COMMAND_ERROR_IS_FATAL ANY)
+  endforeach()
+endif()

@@ -2,6 +2,8 @@
 # kanzaro-<version>-win64.zip, to unpack anywhere, and
 # kanzaro-<version>-win64.exe, an installer made with NSIS (makensis).
 set(CPACK_GENERATOR ZIP NSIS)
+# The values below reach makensis as written, quotes and backslashes included.
+set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_PACKAGE_NAME Kanzaro)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR ${KANZARO_VENDOR})
@@ -29,10 +31,16 @@ set(CPACK_NSIS_INSTALLED_ICON_NAME kanzaro.exe)
 set(CPACK_NSIS_MUI_ICON ${CMAKE_CURRENT_LIST_DIR}/kanzaro.ico)
 set(CPACK_NSIS_MUI_UNIICON ${CMAKE_CURRENT_LIST_DIR}/kanzaro.ico)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+# CPack's uninstaller removes Software\<vendor>\Kanzaro but leaves the vendor's
+# key, now empty, behind.
+set(CPACK_NSIS_DELETE_ICONS_EXTRA "  DeleteRegKey /ifempty SHCTX \"Software\\${KANZARO_VENDOR}\"")
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 set(CPACK_NSIS_URL_INFO_ABOUT ${CPACK_PACKAGE_HOMEPAGE_URL})
-# The Start-menu name is Japanese: the installer must be a Unicode one. CPack's
-# script template carries a UTF-8 byte-order mark, so makensis reads it right.
-set(CPACK_NSIS_EXECUTABLE_PRE_ARGUMENTS "-XUnicode true")
+# A 64-bit installer for the 64-bit programs, which is also a Unicode one, as
+# the Japanese Start-menu name needs. CPack's script template carries a UTF-8
+# byte-order mark, so makensis reads the name right.
+# The Start-menu folder is Kanzaro; the entry in it, "Kanzaro 単位換算".
+set(CPACK_NSIS_DEFINES "  Target amd64-unicode
+  !define MUI_STARTMENUPAGE_DEFAULTFOLDER \"${CPACK_PACKAGE_INSTALL_DIRECTORY}\"")
 
 include(CPack)

@@ -63,7 +63,7 @@ wait_for_wine
 
 # Loaded L"Z:\\tmp\\...\\platforms\\qwindows.dll" -> platforms/qwindows.dll
 grep -o 'Loaded L"[^"]*"' "$work/loads" | sed -e 's/^Loaded L"//' -e 's/"$//' -e 's|\\\\|/|g' |
-  sed -n "s|^Z:$app/||p" | sort -u >"$work/loaded"
+  sed -n "s|^Z:$app/||p" | grep '\.dll$' | sort -u >"$work/loaded"
 printf '%s\n' "${expected[@]}" | grep '\.dll$' | sort >"$work/shipped"
 diff -u "$work/shipped" "$work/loaded" || fail "the DLLs shipped differ from those loaded from the package"
 echo "every DLL and plugin shipped is loaded, and none is missing"

@@ -9,8 +9,9 @@
 make_test_prefix() {
   export WINEPREFIX=$1/prefix
   export WINEDEBUG=${WINEDEBUG:--all}
-  # Without these Wine offers to install Mono and Gecko on first use.
-  export WINEDLLOVERRIDES='mscoree,mshtml='
+  # Without these Wine offers to install Mono and Gecko on first use, and
+  # copies every Start-menu entry into the Unix desktop's menus in $HOME.
+  export WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
   export LC_ALL=C.UTF-8
   # Only what the package itself ships may be found.
   unset WINEPATH
@@ -36,8 +37,7 @@ wait_for_wine() { "$wineserver" -w; }
 
 # Ends the prefix's programs and the display; for the caller's EXIT trap.
 end_test_prefix() {
-  [ -n "${wineserver:-}" ] && "$wineserver" -k >/dev/null 2>&1
-  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  return 0
+  if [ -n "${wineserver:-}" ]; then "$wineserver" -k >/dev/null 2>&1 || true; fi
+  if [ -n "${xvfb_pid:-}" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  wait 2>/dev/null || true
 }
