@@ -1,5 +1,5 @@
 // Result texts and failure lines for single conversions.
-#include "cli/conversion_line.h"
+#include "cli/result_line.h"
 
 namespace kanzaro::cli {
 
@@ -9,7 +9,7 @@ std::string FailureLine(const ConversionResult& result) {
   }
   switch (result.FailureCode) {
     case kTypeMismatch:
-      return std::string(kNotANumberLine);
+      return "error: " + std::string(kTypeMismatchPrompt);  // the window's own words
     case kOverflow:
       return "error: overflow: the number or its result is beyond the double range";
     case kSubscriptOutOfRange:

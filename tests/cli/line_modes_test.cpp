@@ -1,6 +1,6 @@
 // The --batch and column loops over string streams: one output line for every
 // input line, whatever the line holds, and the exit status they return.
-#include "cli/line_conversion.h"
+#include "cli/line_modes.h"
 
 #include <gtest/gtest.h>
 
