@@ -40,7 +40,7 @@ void ConvertUnits() {
     case ConversionOutcome::Failed:
       if (result.FailureCode == kTypeMismatch) {
         const QPointer<main_form> guard(form);
-        form->Prompter().ShowMessage(form, QString::fromUtf8("文字列は入力できません"));
+        form->Prompter().ShowMessage(form, QString::fromUtf8(kTypeMismatchPrompt));
         if (guard.isNull()) return;
         form->Text1->setText(QString());
         form->Text2->setText(QString());
