@@ -26,6 +26,8 @@ qt_version=${host_version%%+*}
 # Only Core, Gui, Widgets and Test; the windows and offscreen platform plugins and
 # the Windows styles come with Gui and Widgets. Debian's source has no wintab, so
 # no tablet events. OpenGL stays dynamic: without it the windows plugin does not build.
+# Qt 6.4 builds its DirectWrite 3 font database only with Direct2D, yet the windows
+# plugin asks for it whenever the headers have it: both go (the GDI one is the default).
 qt_options=(
   -DCMAKE_BUILD_TYPE=Release
   -DBUILD_SHARED_LIBS=ON
@@ -43,6 +45,7 @@ qt_options=(
   -DFEATURE_concurrent=OFF
   -DFEATURE_vulkan=OFF
   -DFEATURE_direct2d=OFF
+  -DFEATURE_directwrite3=OFF
   -DFEATURE_jpeg=OFF
   -DFEATURE_gif=OFF
   -DFEATURE_zstd=OFF
