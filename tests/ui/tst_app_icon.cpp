@@ -1,10 +1,8 @@
-// The program's 32 x 32 icon is the drawing it claims to come from, within
-// what reducing it to a palette of 256 colours costs.
+// The program's 32 x 32 icon as the program loads it: a 32 x 32 picture with
+// a palette of at most 256 colours. tst_app_icon_drawing checks it against the
+// drawing it comes from.
 #include <QImage>
-#include <QPainter>
-#include <QSvgRenderer>
 #include <QtTest>
-#include <cstdlib>
 
 #include "ui/app_icon.h"
 
@@ -13,53 +11,14 @@ class tst_app_icon : public QObject {
 
  private slots:
   void isThirtyTwoPixelsWithAPalette();
-  void matchesItsDrawing();
 };
 
-namespace {
-
-QImage CommittedIcon() { return QImage(QStringLiteral(KANZARO_ICON_PNG)); }
-
-QImage RenderedDrawing(int size) {
-  QSvgRenderer renderer(QStringLiteral(KANZARO_ICON_SVG));
-  QImage image(size, size, QImage::Format_ARGB32);
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
-  renderer.render(&painter);
-  return image;
-}
-
-}  // namespace
-
 void tst_app_icon::isThirtyTwoPixelsWithAPalette() {
-  const QImage icon = CommittedIcon();
+  const QImage icon(QStringLiteral(KANZARO_ICON_PNG));
   QCOMPARE(icon.size(), QSize(32, 32));
   QCOMPARE(icon.format(), QImage::Format_Indexed8);
   QVERIFY(icon.colorCount() <= 256);
   QVERIFY(!kanzaro::AppIcon().isNull());
-}
-
-void tst_app_icon::matchesItsDrawing() {
-  const QImage icon = CommittedIcon().convertToFormat(QImage::Format_ARGB32);
-  const QImage drawing = RenderedDrawing(32);
-  long long total = 0;
-  int worst = 0;
-  for (int y = 0; y < 32; ++y) {
-    for (int x = 0; x < 32; ++x) {
-      const QRgb a = icon.pixel(x, y);
-      const QRgb b = drawing.pixel(x, y);
-      const int d = std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
-                    std::abs(qBlue(a) - qBlue(b)) + std::abs(qAlpha(a) - qAlpha(b));
-      total += d;
-      worst = std::max(worst, d);
-    }
-  }
-  // Two renderers and a palette leave about 9 per pixel (of 1020); a changed
-  // colour or shape leaves far more.
-  const double mean = static_cast<double>(total) / 1024.0;
-  qInfo("mean difference %.2f, worst %d", mean, worst);
-  QVERIFY2(mean <= 24.0, "the PNG no longer matches kanzaro.svg: run render_icon.sh");
 }
 
 QTEST_MAIN(tst_app_icon)
