@@ -16,9 +16,10 @@ make_test_prefix "$work"
 (cd "$work" && unzip -q "$zip")
 app=$(find "$work" -maxdepth 2 -name kanzaro.exe)
 
-"$WINE" explorer /desktop=Kanzaro,640x480 "$app" >/dev/null 2>&1 &
+# The virtual desktop fills the display that make_test_prefix starts.
+"$WINE" explorer /desktop=Kanzaro,1024x768 "$app" >/dev/null 2>&1 &
 # Wine's start-up and Qt's first paint: generous, since nothing tells when it is done.
 sleep "${KANZARO_SCREENSHOT_DELAY:-15}"
 # The desktop around the window is one plain colour, which pnmcrop cuts away.
-xwd -root -silent | xwdtopnm 2>/dev/null | pnmcrop -sides 2>/dev/null | pnmtopng >"$output"
+xwd -root -silent | xwdtopnm 2>/dev/null | pnmcrop 2>/dev/null | pnmtopng >"$output"
 echo "wrote $output"

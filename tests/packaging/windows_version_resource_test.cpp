@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ struct Program {
   const char* name;
   const wchar_t* path;
 };
+
+// Names the program in test names and failure messages.
+void PrintTo(const Program& program, std::ostream* out) { *out << program.name; }
 
 const Program kPrograms[] = {
     {"kanzaro", KANZARO_WINDOW_EXE},
@@ -84,7 +88,7 @@ TEST_P(VersionResource, IconHasEachSize) {
   const HMODULE module = LoadLibraryExW(GetParam().path, nullptr,
                                         LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
   ASSERT_NE(module, nullptr);
-  const HRSRC group = FindResourceW(module, MAKEINTRESOURCEW(1), RT_GROUP_ICON);
+  const HRSRC group = FindResourceA(module, MAKEINTRESOURCEA(1), RT_GROUP_ICON);
   ASSERT_NE(group, nullptr) << "no icon with the id 1";
   auto* directory = static_cast<BYTE*>(LockResource(LoadResource(module, group)));
   ASSERT_NE(directory, nullptr);
@@ -92,7 +96,7 @@ TEST_P(VersionResource, IconHasEachSize) {
     // The picture Windows picks for `size`; a missing size would come back as
     // the nearest other one.
     const int id = LookupIconIdFromDirectoryEx(directory, TRUE, size, size, LR_DEFAULTCOLOR);
-    const HRSRC picture = FindResourceW(module, MAKEINTRESOURCEW(id), RT_ICON);
+    const HRSRC picture = FindResourceA(module, MAKEINTRESOURCEA(id), RT_ICON);
     ASSERT_NE(picture, nullptr) << size << " px";
     const HICON icon = CreateIconFromResourceEx(
         static_cast<BYTE*>(LockResource(LoadResource(module, picture))),
