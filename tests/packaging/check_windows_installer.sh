@@ -41,6 +41,8 @@ for file in kanzaro.exe kanzaro-convert.exe Uninstall.exe platforms/qwindows.dll
 done
 shortcut=$(find "$drive_c" -name 'Kanzaro 単位換算.lnk')
 [ -n "$shortcut" ] || fail "no Start-menu entry named Kanzaro 単位換算"
+strings -a "$shortcut" | grep -qxF 'C:\Program Files\Kanzaro\kanzaro.exe' ||
+  fail "the Start-menu entry does not start the installed kanzaro.exe"
 echo "installed, Start-menu entry ${shortcut#"$drive_c"/}"
 grep -q 'Uninstall\\\\Kanzaro\]' "$WINEPREFIX/system.reg" ||
   fail "Windows' list of programs does not know the uninstaller"
