@@ -15,10 +15,7 @@ set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Kanzaro)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 
-# The zip unpacks into one folder of its own name.
-set(CPACK_ARCHIVE_COMPONENT_INSTALL OFF)
-set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
-
+# The zip unpacks into one folder of its own name, as archives do by default.
 # The installer: a 64-bit program into Program Files, a Start-menu entry for the
 # window, an uninstaller that Windows' list of programs knows.
 set(kanzaro_start_menu_name "Kanzaro 単位換算")
