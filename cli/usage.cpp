@@ -15,7 +15,10 @@ static_assert(LineReader::kMaxLineBytes == 4096, "the help text states the line 
   "usage: kanzaro-convert CATEGORY FROM TO VALUE...\n"                                       \
   "       kanzaro-convert CATEGORY FROM TO     (one VALUE a line from standard input)\n"     \
   "       kanzaro-convert --batch              (CATEGORY<TAB>FROM<TAB>TO<TAB>VALUE lines)\n" \
-  "       kanzaro-convert --list | --help | --version\n"
+  "       kanzaro-convert --exact CATEGORY FROM TO [VALUE...]  (exact factors)\n"            \
+  "       kanzaro-convert --exact --batch\n"                                                 \
+  "       kanzaro-convert --explain CATEGORY FROM TO\n"                                      \
+  "       kanzaro-convert --audit | --list | --help | --version\n"
 
 constexpr std::string_view kUsage = KANZARO_SYNOPSIS;
 
