@@ -44,16 +44,21 @@ std::string TooLongLine() {
 }
 
 // Splits at TABs; returns the number of fields, which may exceed `fields.size()`.
+// One pass over the bytes: the fields are short, a search call for each
+// would cost more than the search.
 template <std::size_t N>
 std::size_t SplitFields(std::string_view line, std::array<std::string_view, N>& fields) {
   std::size_t count = 0;
-  for (;;) {
-    const std::size_t tab = line.find('\t');
-    if (count < N) fields[count] = line.substr(0, tab);
+  const char* start = line.data();
+  const char* const end = line.data() + line.size();
+  for (const char* p = start; p != end; ++p) {
+    if (*p != '\t') continue;
+    if (count < N) fields[count] = std::string_view(start, static_cast<std::size_t>(p - start));
     ++count;
-    if (tab == std::string_view::npos) return count;
-    line.remove_prefix(tab + 1);
+    start = p + 1;
   }
+  if (count < N) fields[count] = std::string_view(start, static_cast<std::size_t>(end - start));
+  return count + 1;
 }
 
 // Converts one batch line, appending its output to `out`.
@@ -65,13 +70,12 @@ bool ConvertRequestLine(std::string_view line, FactorSource factors, std::string
     out += std::to_string(count);
     return false;
   }
-  std::string error;
-  const std::optional<ResolvedUnits> units = ResolveUnits(fields[0], fields[1], fields[2], error);
-  if (!units) {
+  ResolvedUnits units;
+  if (std::string error; !ResolveUnits(fields[0], fields[1], fields[2], units, error)) {
     out += error;
     return false;
   }
-  return AppendConversion(*units, factors, fields[3], out);
+  return AppendConversion(units, factors, fields[3], out);
 }
 
 template <typename ConvertLine>

@@ -10,7 +10,7 @@
 namespace kanzaro::cli {
 
 // The "error:" line for a result that is not Converted.
-std::string FailureLine(const ConversionResult& result);
+std::string FailureLine(const ConversionStatus& result);
 
 // Converts `value` (read with "." as the decimal separator) with the chosen
 // factors and appends the result text, or the failure line, to `line`,

@@ -46,4 +46,14 @@ struct ConversionResult {
 // the text is read), then the text. Temperature identities return the text unread.
 ConversionResult ConvertUnits(const ConversionRequest& request) noexcept;
 
+// A conversion's outcome without its text.
+struct ConversionStatus {
+  ConversionOutcome Outcome = ConversionOutcome::NoConversion;
+  std::int32_t FailureCode = 0;
+};
+
+// ConvertUnits with the result text appended to `text` (only when Converted)
+// instead of returned, for callers that gather many results in one buffer.
+ConversionStatus AppendConvertedText(const ConversionRequest& request, std::string& text) noexcept;
+
 }  // namespace kanzaro
