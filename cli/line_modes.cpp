@@ -1,6 +1,7 @@
 // The read-convert-write loops of --batch and of the column mode.
 #include "cli/line_modes.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -43,39 +44,56 @@ std::string TooLongLine() {
   return "error: line longer than " + std::to_string(LineReader::kMaxLineBytes) + " bytes";
 }
 
-// Splits at TABs; returns the number of fields, which may exceed `fields.size()`.
-// One pass over the bytes: the fields are short, a search call for each
-// would cost more than the search.
-template <std::size_t N>
-std::size_t SplitFields(std::string_view line, std::array<std::string_view, N>& fields) {
+// The first three fields of a request line (CATEGORY, FROM, TO) and the rest
+// of it, which may hold more TABs; false when the line has fewer than four
+// fields. A byte loop: the names are short, a search call for each would cost
+// more than the search.
+bool SplitNames(std::string_view line, std::array<std::string_view, 3>& names,
+                std::string_view& rest) {
   std::size_t count = 0;
   const char* start = line.data();
   const char* const end = line.data() + line.size();
   for (const char* p = start; p != end; ++p) {
     if (*p != '\t') continue;
-    if (count < N) fields[count] = std::string_view(start, static_cast<std::size_t>(p - start));
-    ++count;
+    names[count++] = std::string_view(start, static_cast<std::size_t>(p - start));
     start = p + 1;
+    if (count == names.size()) {
+      rest = std::string_view(start, static_cast<std::size_t>(end - start));
+      return true;
+    }
   }
-  if (count < N) fields[count] = std::string_view(start, static_cast<std::size_t>(end - start));
-  return count + 1;
+  return false;
 }
 
-// Converts one batch line, appending its output to `out`.
+void AppendFieldCountError(std::string_view line, std::string& out) {
+  const auto count = static_cast<std::size_t>(std::count(line.begin(), line.end(), '\t')) + 1;
+  out += "error: expected 4 TAB-separated fields (CATEGORY FROM TO VALUE), got ";
+  out += std::to_string(count);
+}
+
+// Converts one batch line, appending its output to `out`. The value is not
+// searched for a fourth TAB up front: a value holding one is no number and
+// so never converts, and only then does the field count replace the error.
 bool ConvertRequestLine(std::string_view line, FactorSource factors, std::string& out) {
-  std::array<std::string_view, 4> fields;
-  const std::size_t count = SplitFields(line, fields);
-  if (count != fields.size()) {
-    out += "error: expected 4 TAB-separated fields (CATEGORY FROM TO VALUE), got ";
-    out += std::to_string(count);
+  std::array<std::string_view, 3> names;
+  std::string_view value;
+  if (!SplitNames(line, names, value)) {
+    AppendFieldCountError(line, out);
     return false;
   }
+  const std::size_t line_start = out.size();
   ResolvedUnits units;
-  if (std::string error; !ResolveUnits(fields[0], fields[1], fields[2], units, error)) {
+  std::string error;
+  if (ResolveUnits(names[0], names[1], names[2], units, error)) {
+    if (AppendConversion(units, factors, value, out)) return true;
+  } else {
     out += error;
-    return false;
   }
-  return AppendConversion(units, factors, fields[3], out);
+  if (value.find('\t') != std::string_view::npos) {
+    out.resize(line_start);
+    AppendFieldCountError(line, out);
+  }
+  return false;
 }
 
 template <typename ConvertLine>

@@ -80,9 +80,13 @@ std::optional<int> FindUnit(const UnitCategory& category, std::string_view name)
   return FindIn(category.units, name, [](const UnitName& unit) { return unit.text; });
 }
 
-bool ResolveUnits(std::string_view category, std::string_view from, std::string_view to,
-                  ResolvedUnits& units, std::string& error) {
-  if (ResolveShortIndices(category, from, to, units)) return true;
+namespace {
+
+// Out of line, so that the quick path for indices pays for none of this
+// function's frame.
+[[gnu::noinline]] bool ResolveBySearch(std::string_view category, std::string_view from,
+                                       std::string_view to, ResolvedUnits& units,
+                                       std::string& error) {
   const std::optional<int> category_index = FindCategory(category);
   if (!category_index) {
     error = "error: unknown category \"" + PrintableText(category) + "\"";
@@ -100,6 +104,14 @@ bool ResolveUnits(std::string_view category, std::string_view from, std::string_
   units = {static_cast<std::int16_t>(*category_index), static_cast<std::int16_t>(*source),
            static_cast<std::int16_t>(*target)};
   return true;
+}
+
+}  // namespace
+
+bool ResolveUnits(std::string_view category, std::string_view from, std::string_view to,
+                  ResolvedUnits& units, std::string& error) {
+  return ResolveShortIndices(category, from, to, units) ||
+         ResolveBySearch(category, from, to, units, error);
 }
 
 std::optional<ResolvedUnits> ResolveUnits(std::string_view category, std::string_view from,
