@@ -20,15 +20,6 @@ constexpr std::string_view kPiDigits =
     "1415926535897932384626433832795028841971693993751058209749445923078164062862089986280348253421170679";
 constexpr unsigned kPiDecimals = 100;
 
-BigUnsigned FromDecimalDigits(std::string_view digits) {
-  BigUnsigned value;
-  const BigUnsigned ten(10);
-  for (const char digit : digits) {
-    value = value * ten + BigUnsigned(static_cast<std::uint64_t>(digit - '0'));
-  }
-  return value;
-}
-
 // The quantity with pi replaced by rational bounds below and above it.
 struct Bounds {
   ExactQuantity lower;
@@ -36,7 +27,7 @@ struct Bounds {
 };
 
 Bounds PiBounds(const ExactQuantity& quantity) {
-  static const BigUnsigned pi_below = FromDecimalDigits(kPiDigits);
+  static const BigUnsigned pi_below = BigUnsigned::FromDecimal(kPiDigits);
   static const BigUnsigned pi_above = pi_below + BigUnsigned(1);
   static const BigUnsigned pi_scale = BigUnsigned::Power(10, kPiDecimals);
   BigUnsigned below(1);
