@@ -30,8 +30,7 @@ TEST(BigUnsignedTest, AddSubtractAndMultiplyCarryAcrossLimbs) {
        "36893488147419103230", "340282366920938463426481119284349108225"},
       {"zero chunks inside the decimal text", "1000000000000000000", "1000000000",
        "1000000001000000000", "1000000000000000000000000000"},
-      {"times zero", "123456789012345678901234567890", "0", "123456789012345678901234567890",
-       "0"},
+      {"times zero", "123456789012345678901234567890", "0", "123456789012345678901234567890", "0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -65,15 +64,16 @@ TEST(BigUnsignedTest, DivisionGivesQuotientAndRemainder) {
        "14285714285714285714285714285714285714285714285715", "2"},
       {"many-limb divisor", "100000000000000000000000000000000000000000000000007",
        "100000000000000000003", "999999999999999999970000000000", "90000000007"},
-      {"divisor above 2^64", "10000000000000000000000000000000123456789",
-       "1180591620717411303425", "8470329472543003390", "798139388616029846039"},
+      {"divisor above 2^64", "10000000000000000000000000000000123456789", "1180591620717411303425",
+       "8470329472543003390", "798139388616029846039"},
       {"dividend below divisor", "12345", "1180591620717411303425", "0", "12345"},
       {"exact", "340282366920938463426481119284349108225", "18446744073709551615",
        "18446744073709551615", "0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const BigUnsigned::QuotientAndRemainder result = BigUnsigned::Divide(Big(c.dividend), Big(c.divisor));
+    const BigUnsigned::QuotientAndRemainder result =
+        BigUnsigned::Divide(Big(c.dividend), Big(c.divisor));
     EXPECT_EQ(result.quotient.ToDecimal(), c.quotient);
     EXPECT_EQ(result.remainder.ToDecimal(), c.remainder);
   }
@@ -104,11 +104,11 @@ TEST(BigUnsignedTest, QuotientRoundsToNearestDoubleTiesToEven) {
       {"2^53 + 3 ties up to the even 2^53 + 4", two53 + BigUnsigned(3), one, 9007199254740996.0},
       {"tie reached through a division", (two53 + one) * BigUnsigned(7), BigUnsigned(7),
        9007199254740992.0},
-      {"just past the tie goes up", ((two53 + one) << 1) + one, BigUnsigned(2),
-       9007199254740994.0},
+      {"just past the tie goes up", ((two53 + one) << 1) + one, BigUnsigned(2), 9007199254740994.0},
       {"just below the tie goes down", (two53 << 2) + BigUnsigned(3), BigUnsigned(4),
        9007199254740992.0},
-      {"large quotient", Big("1000000000000000000000000000000"), BigUnsigned(7), 1.4285714285714285e+29},
+      {"large quotient", Big("1000000000000000000000000000000"), BigUnsigned(7),
+       1.4285714285714285e+29},
       {"many limbs both sides", (one << 70) + BigUnsigned(12345), Big("12157665459056928801"),
        97.10676977362641},
   };

@@ -107,9 +107,9 @@ TEST(UnitDefinitionsTest, UnitsOfOneSizeHaveTheExactFactorOne) {
     int second;
   };
   const Case cases[] = {
-      {4, 2, 3},  // kgf/m2 = mmH2O
-      {4, 5, 9},  // N/mm2 = MPa
-      {4, 6, 7},  // N/m2 = Pa
+      {4, 2, 3},   // kgf/m2 = mmH2O
+      {4, 5, 9},   // N/mm2 = MPa
+      {4, 6, 7},   // N/m2 = Pa
       {10, 0, 3},  // g/cm･s = P
       {10, 1, 5},  // kg/m･s = Pa･s
       {11, 0, 5},  // mm2/s = cSt
