@@ -49,7 +49,8 @@ inline constexpr std::array<int, kCategoryCount> kUnitCounts = [] {
   return counts;
 }();
 
-inline constexpr int kMaxUnits = *std::max_element(kUnitCounts.begin(), kUnitCounts.end());
+inline constexpr std::size_t FactorTable::kMaxUnits =
+    static_cast<std::size_t>(*std::max_element(kUnitCounts.begin(), kUnitCounts.end()));
 
 // The categories with a factor table come first, so that one count bounds them.
 inline constexpr int kFactorCategoryCount = static_cast<int>(

@@ -29,6 +29,9 @@ using FactorRow = std::span<const double>;
 // before it.
 class FactorTable {
  public:
+  // Units in the largest category; defined with the category list, from which it derives.
+  static const std::size_t kMaxUnits;
+
   constexpr FactorTable() = default;  // no rows: a category converted by formulas
   constexpr explicit FactorTable(std::span<const FactorRow> rows) : rows_(rows) {}
 
