@@ -16,8 +16,8 @@
 #include <utility>
 
 #include "engine/catalogue.h"
-#include "ui/app_icon.h"
 #include "kanzaro/app_info.h"
+#include "ui/app_icon.h"
 #include "ui/module1.h"
 #include "ui/twips.h"
 #include "ui/typed_character_filter.h"

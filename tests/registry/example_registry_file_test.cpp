@@ -10,13 +10,12 @@
 
 #include "registry/memory_registry_store.h"
 #include "registry/registry_export_reader.h"
+#include "registry/sys_info_locations.h"
 
 namespace kanzaro {
 namespace {
 
 constexpr auto kMachine = RegistryRoot::kLocalMachine;
-constexpr char kFirstKey[] = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
-constexpr char kSecondKey[] = "SOFTWARE\\Microsoft\\Shared Tools Location";
 
 std::string ExampleFile() {
   std::ifstream in(KANZARO_EXAMPLE_REGISTRY, std::ios::binary);
@@ -50,14 +49,18 @@ TEST(ExampleRegistryFile, FirstChoiceNamesAProgram) {
   MemoryRegistryStore store;
   ASSERT_TRUE(ReadRegistryExport(Uncommented(ExampleFile(), "Choice 1"), store));
   EXPECT_EQ(store.ValueCount(), 1u);
-  EXPECT_EQ(store.ReadValue(kMachine, kFirstKey, "PATH"), TextValue("/usr/bin/hardinfo"));
+  EXPECT_EQ(
+      store.ReadValue(kMachine, kSysInfoPathLocation.key_path, kSysInfoPathLocation.value_name),
+      TextValue("/usr/bin/hardinfo"));
 }
 
 TEST(ExampleRegistryFile, SecondChoiceNamesAFolder) {
   MemoryRegistryStore store;
   ASSERT_TRUE(ReadRegistryExport(Uncommented(ExampleFile(), "Choice 2"), store));
   EXPECT_EQ(store.ValueCount(), 1u);
-  EXPECT_EQ(store.ReadValue(kMachine, kSecondKey, "MSINFO"), TextValue("/usr/local/lib/kanzaro"));
+  EXPECT_EQ(
+      store.ReadValue(kMachine, kSysInfoFolderLocation.key_path, kSysInfoFolderLocation.value_name),
+      TextValue("/usr/local/lib/kanzaro"));
 }
 
 }  // namespace

@@ -61,8 +61,7 @@ class tst_frm_about : public QObject {
 
 void tst_frm_about::init() {
   fakes_ = std::make_unique<FakeSeams>();
-  fakes_->registry.values.SetValue(RegistryRoot::kLocalMachine, kFirstKey, kFirstName,
-                                   TextValue("C:\\Tools\\sysinfo.exe"));
+  fakes_->registry.Put(kSysInfoPathLocation, TextValue("C:\\Tools\\sysinfo.exe"));
 }
 
 void tst_frm_about::cleanup() {

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "about_fakes.h"
-#include "ui/about/frm_about.h"
 #include "registry/registry_store.h"
+#include "ui/about/frm_about.h"
 
 using namespace kanzaro;
 using namespace kanzaro::about_testing;
@@ -26,11 +26,13 @@ Location Raw(std::uint32_t type, const std::string& bytes) {
   return RegistryValue{type, std::vector<std::uint8_t>(bytes.begin(), bytes.end())};
 }
 
+QString Latin1(std::string_view text) { return QString::fromLatin1(text); }
+
 // A text value whose data, terminator included, is `bytes` long.
 Location TextOfBytes(std::size_t bytes) { return TextValue(std::string(bytes - 1, 'x')); }
 
-const QString kFirst = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO\\PATH");
-const QString kSecond = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location\\MSINFO");
+const QString kFirst = Asked(kSysInfoPathLocation);
+const QString kSecond = Asked(kSysInfoFolderLocation);
 const QString kFolder = QStringLiteral("C:\\Program Files\\Common Files\\Microsoft Shared\\MSInfo");
 const QString kFolderTool = kFolder + QStringLiteral("\\MSINFO32.EXE");
 
@@ -159,10 +161,10 @@ void tst_sys_info_search::startSysInfo() {
   QFETCH(bool, unavailable);
 
   if (first) {
-    fakes_->registry.values.SetValue(RegistryRoot::kLocalMachine, kFirstKey, kFirstName, *first);
+    fakes_->registry.Put(kSysInfoPathLocation, *first);
   }
   if (second) {
-    fakes_->registry.values.SetValue(RegistryRoot::kLocalMachine, kSecondKey, kSecondName, *second);
+    fakes_->registry.Put(kSysInfoFolderLocation, *second);
   }
   fakes_->file_search.files = QSet<QString>(files.begin(), files.end());
   fakes_->starter.succeeds = startSucceeds;
@@ -182,7 +184,7 @@ void tst_sys_info_search::startSysInfo() {
 }
 
 void tst_sys_info_search::getKeyValue_data() {
-  QTest::addColumn<Location>("stored");    // under kFirstKey / "PATH", if any
+  QTest::addColumn<Location>("stored");    // at kSysInfoPathLocation, if any
   QTest::addColumn<QString>("valueName");  // the name asked for
   QTest::addColumn<bool>("found");
   QTest::addColumn<QString>("keyVal");  // KeyVal afterwards; it held "previous"
@@ -206,30 +208,28 @@ void tst_sys_info_search::getKeyValue() {
   QFETCH(QString, keyVal);
 
   if (stored) {
-    fakes_->registry.values.SetValue(RegistryRoot::kLocalMachine, kFirstKey, kFirstName, *stored);
+    fakes_->registry.Put(kSysInfoPathLocation, *stored);
   }
   QString KeyVal = QStringLiteral("previous");
-  QCOMPARE(dialog_->GetKeyValue(RegistryRoot::kLocalMachine, QString::fromLatin1(kFirstKey),
+  QCOMPARE(dialog_->GetKeyValue(RegistryRoot::kLocalMachine, Latin1(kSysInfoPathLocation.key_path),
                                 valueName, KeyVal),
            found);
   QCOMPARE(KeyVal, keyVal);
 }
 
 void tst_sys_info_search::getKeyValueWithoutNul() {
-  fakes_->registry.values.SetValue(RegistryRoot::kLocalMachine, kFirstKey, kFirstName,
-                                   *Raw(kRegBinary, std::string(1024, '\x01')));
+  fakes_->registry.Put(kSysInfoPathLocation, *Raw(kRegBinary, std::string(1024, '\x01')));
   QString KeyVal = QStringLiteral("previous");
   QVERIFY_THROWS_EXCEPTION(
       UnterminatedValueError,
-      dialog_->GetKeyValue(RegistryRoot::kLocalMachine, QString::fromLatin1(kFirstKey),
-                           QString::fromLatin1(kFirstName), KeyVal));
+      dialog_->GetKeyValue(RegistryRoot::kLocalMachine, Latin1(kSysInfoPathLocation.key_path),
+                           Latin1(kSysInfoPathLocation.value_name), KeyVal));
   QCOMPARE(KeyVal, QStringLiteral("previous"));
 }
 
 // Nothing is kept between presses: each one reads the registry and starts anew.
 void tst_sys_info_search::eachPressSearchesAgain() {
-  fakes_->registry.values.SetValue(RegistryRoot::kLocalMachine, kSecondKey, kSecondName,
-                                   *Text(kFolder.toStdString()));
+  fakes_->registry.Put(kSysInfoFolderLocation, *Text(kFolder.toStdString()));
   fakes_->file_search.files = {kFolderTool};
 
   dialog_->cmdSysInfo->click();

@@ -16,10 +16,11 @@
 #include <algorithm>
 #include <optional>
 
+#include "kanzaro/app_info.h"
+#include "registry/sys_info_locations.h"
+#include "registry/system_registry_store.h"
 #include "ui/about/about_texts.h"
 #include "ui/app_icon.h"
-#include "kanzaro/app_info.h"
-#include "registry/system_registry_store.h"
 #include "ui/twips.h"
 
 namespace kanzaro {
@@ -31,13 +32,6 @@ constexpr char kSysInfoCaption[] = "ｼｽﾃﾑ情報(&S)...";
 constexpr char kSysInfoAccessibleName[] = "ｼｽﾃﾑ情報(S)...";
 constexpr char kUnavailable[] = "現時点ではｼｽﾃﾑ情報を使用できません";
 constexpr char kTitleFont[] = "ＭＳ Ｐゴシック";
-
-// Where the system-information tool is recorded, tried in this order.
-constexpr char kRegKeySysInfo[] = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
-constexpr char kRegValSysInfo[] = "PATH";
-constexpr char kRegKeySysInfoLoc[] = "SOFTWARE\\Microsoft\\Shared Tools Location";
-constexpr char kRegValSysInfoLoc[] = "MSINFO";
-constexpr char kSysInfoFile[] = "\\MSINFO32.EXE";
 
 void PlaceLabel(QLabel* label, const char* name, const QString& text, const QRect& geometry,
                 bool black) {
@@ -70,6 +64,8 @@ void PlaceLine(QWidget* line, const char* name, int x1, int x2, int y, int thick
   line->setPalette(palette);
   line->setAutoFillBackground(true);
 }
+
+QString Latin1(std::string_view text) { return QString::fromLatin1(text); }
 
 // "&h" and the value's bytes in hex, the last byte first.
 QString DwordText(const std::vector<std::uint8_t>& bytes) {
@@ -209,13 +205,13 @@ void frmAbout::StartSysInfo() {
   bool started = false;
   try {
     QString SysInfoPath;
-    if (GetKeyValue(RegistryRoot::kLocalMachine, QString::fromLatin1(kRegKeySysInfo),
-                    QString::fromLatin1(kRegValSysInfo), SysInfoPath)) {
+    if (GetKeyValue(RegistryRoot::kLocalMachine, Latin1(kSysInfoPathLocation.key_path),
+                    Latin1(kSysInfoPathLocation.value_name), SysInfoPath)) {
       // The first location is used as it stands, without a check.
       started = seams_.starter.Start(SysInfoPath);
-    } else if (GetKeyValue(RegistryRoot::kLocalMachine, QString::fromLatin1(kRegKeySysInfoLoc),
-                           QString::fromLatin1(kRegValSysInfoLoc), SysInfoPath)) {
-      const QString program = SysInfoPath + QString::fromLatin1(kSysInfoFile);
+    } else if (GetKeyValue(RegistryRoot::kLocalMachine, Latin1(kSysInfoFolderLocation.key_path),
+                           Latin1(kSysInfoFolderLocation.value_name), SysInfoPath)) {
+      const QString program = SysInfoPath + Latin1(kSysInfoFileName);
       started = seams_.file_search.FindsOrdinaryFile(program) && seams_.starter.Start(program);
     }
   } catch (...) {
