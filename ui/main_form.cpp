@@ -61,6 +61,13 @@ void Describe(QPushButton* button, const char* tooltip) {
   Describe(button, tooltip, button->text());
 }
 
+// The code text1_keypress is handed for a typed character: its UTF-16 unit,
+// or -1 beyond the BMP.
+std::int16_t KeyAsciiOf(char32_t character) {
+  return character <= 0xFFFF ? static_cast<std::int16_t>(static_cast<std::uint16_t>(character))
+                             : std::int16_t{-1};
+}
+
 bool IsKeyAsciiDecimalSeparator(std::int16_t keyascii) {
   const QString separator = QLocale().decimalPoint();
   return separator.size() == 1 && keyascii == static_cast<std::int16_t>(separator.at(0).unicode());
@@ -181,7 +188,12 @@ void main_form::BindEvents() {
   connect(Command1, &QPushButton::clicked, this, &main_form::Command1_Click);
   Text1->installEventFilter(this);  // mouse clicks, for Text1_Click
   Text1->installEventFilter(new TypedCharacterFilter(
-      [this](std::int16_t& keyascii) { text1_keypress(keyascii); }, Text1));
+      [this](char32_t character) {
+        std::int16_t keyascii = KeyAsciiOf(character);
+        text1_keypress(keyascii);
+        return keyascii != 0;
+      },
+      Text1));
 }
 
 void main_form::Form_Load() {

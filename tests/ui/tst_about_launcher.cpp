@@ -151,20 +151,20 @@ void tst_about_launcher::programEnds() {
   QStringList events;
   const auto quitting =
       connect(qApp, &QGuiApplication::lastWindowClosed, this, [&events] { events << "quit"; });
-  const auto closeMain = [&] {
+  const auto close_main = [&] {
     events << "closing main window";
     form_->windowHandle()->close();  // the close box
   };
-  const auto closeDialog = [&] {
+  const auto close_dialog = [&] {
     events << "closing dialog";
     QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
   };
   QTimer::singleShot(0, this, [&] {
-    last == Last::Dialog ? closeMain() : closeDialog();
+    last == Last::Dialog ? close_main() : close_dialog();
     // The program must still be running for the second window to close.
     QTimer::singleShot(0, this, [&] {
       if (events.contains("quit")) return;
-      last == Last::Dialog ? closeDialog() : closeMain();
+      last == Last::Dialog ? close_dialog() : close_main();
     });
   });
   // Only guards against a hang: a program that never ends fails here.

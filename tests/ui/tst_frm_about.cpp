@@ -117,7 +117,7 @@ void tst_frm_about::window() {
 void tst_frm_about::controls_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QString>("text");
-  QTest::addColumn<QString>("accessibleName");
+  QTest::addColumn<QString>("accessible_name");
 
   QTest::newRow("cmdOK") << "cmdOK"
                          << "OK"
@@ -134,7 +134,7 @@ void tst_frm_about::controls_data() {
 void tst_frm_about::controls() {
   QFETCH(QString, name);
   QFETCH(QString, text);
-  QFETCH(QString, accessibleName);
+  QFETCH(QString, accessible_name);
 
   ShowDialog();
   auto* control = dialog_->findChild<QWidget*>(name);
@@ -144,7 +144,7 @@ void tst_frm_about::controls() {
   } else {
     QCOMPARE(qobject_cast<QLabel*>(control)->text(), text);
   }
-  QCOMPARE(AccessibleName(control), accessibleName);
+  QCOMPARE(AccessibleName(control), accessible_name);
 }
 
 void tst_frm_about::titleFont() {

@@ -116,7 +116,7 @@ void tst_main_form_caption::Perform(Action action) {
 }
 
 void tst_main_form_caption::cycle_data() {
-  QTest::addColumn<bool>("finishedBefore");
+  QTest::addColumn<bool>("finished_before");
   QTest::addColumn<Action>("action");
   QTest::addColumn<QString>("caption");
 
@@ -140,25 +140,25 @@ void tst_main_form_caption::cycle_data() {
       {"the version button", Action::PressVersionButton, false, false},
   };
   for (const auto& row : rows) {
-    for (const bool finishedBefore : {false, true}) {
-      const QString before = finishedBefore ? kFinished : kPrompt;
+    for (const bool finished_before : {false, true}) {
+      const QString before = finished_before ? kFinished : kPrompt;
       const QString after = row.finishes ? kFinished : row.resets ? kPrompt : before;
-      QTest::addRow("%s, %s before", row.name, finishedBefore ? "finished" : "prompt")
-          << finishedBefore << row.action << after;
+      QTest::addRow("%s, %s before", row.name, finished_before ? "finished" : "prompt")
+          << finished_before << row.action << after;
     }
   }
 }
 
 void tst_main_form_caption::cycle() {
-  QFETCH(bool, finishedBefore);
+  QFETCH(bool, finished_before);
   QFETCH(Action, action);
   QFETCH(QString, caption);
 
-  if (finishedBefore) {
+  if (finished_before) {
     Click(form_->Command3);
     QCOMPARE(form_->Text2->text(), QStringLiteral("1.5"));
   }
-  QCOMPARE(form_->Command3->text(), finishedBefore ? kFinished : kPrompt);
+  QCOMPARE(form_->Command3->text(), finished_before ? kFinished : kPrompt);
 
   Perform(action);
 

@@ -61,7 +61,7 @@ void tst_main_form_exit::cleanup() {
 
 void tst_main_form_exit::programEnds_data() {
   QTest::addColumn<Exit>("how");
-  QTest::addColumn<bool>("dialogOpen");
+  QTest::addColumn<bool>("dialog_open");
 
   QTest::newRow("exit button") << Exit::ExitButton << false;
   QTest::newRow("close box") << Exit::CloseBox << false;
@@ -72,11 +72,11 @@ void tst_main_form_exit::programEnds_data() {
 // Runs the real event loop: it returns when the application quits.
 void tst_main_form_exit::programEnds() {
   QFETCH(Exit, how);
-  QFETCH(bool, dialogOpen);
+  QFETCH(bool, dialog_open);
 
   // Stands in for the version dialog: shown modeless, without an owner.
   std::unique_ptr<QDialog> dialog;
-  if (dialogOpen) {
+  if (dialog_open) {
     dialog = std::make_unique<QDialog>();
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
@@ -106,7 +106,7 @@ void tst_main_form_exit::programEnds() {
   QCOMPARE(status, 0);
   QTRY_VERIFY(form_.isNull());
   QVERIFY(control.isNull());  // unloaded with its controls
-  if (dialogOpen) {
+  if (dialog_open) {
     QCOMPARE(events, (QStringList{"window destroyed", "dialog closed", "quit"}));
   } else {
     QCOMPARE(events.count("quit"), 1);

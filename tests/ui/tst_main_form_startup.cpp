@@ -79,7 +79,7 @@ void tst_main_form_startup::controls_data() {
   QTest::addColumn<QRect>("twips");
   QTest::addColumn<QString>("text");
   QTest::addColumn<QString>("tooltip");
-  QTest::addColumn<QString>("accessibleName");
+  QTest::addColumn<QString>("accessible_name");
 
   const QString none;
   // clang-format off
@@ -118,7 +118,7 @@ void tst_main_form_startup::controls() {
   QFETCH(QRect, twips);
   QFETCH(QString, text);
   QFETCH(QString, tooltip);
-  QFETCH(QString, accessibleName);
+  QFETCH(QString, accessible_name);
 
   auto* control = form_->findChild<QWidget*>(name);
   QVERIFY(control);
@@ -135,7 +135,7 @@ void tst_main_form_startup::controls() {
     QVERIFY(!list->isEditable());  // list style: choose, never type
   }
   QCOMPARE(control->toolTip(), tooltip);
-  QCOMPARE(AccessibleText(control, QAccessible::Name), accessibleName);
+  QCOMPARE(AccessibleText(control, QAccessible::Name), accessible_name);
   QCOMPARE(AccessibleText(control, QAccessible::Description), tooltip);
 }
 

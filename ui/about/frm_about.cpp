@@ -202,38 +202,39 @@ void frmAbout::closeEvent(QCloseEvent* event) {
 }
 
 void frmAbout::StartSysInfo() {
+  const auto read = [this](const RegistryLocation& where, QString& value) {
+    return GetKeyValue(RegistryRoot::kLocalMachine, Latin1(where.key_path),
+                       Latin1(where.value_name), value);
+  };
   bool started = false;
-  try {
-    QString SysInfoPath;
-    if (GetKeyValue(RegistryRoot::kLocalMachine, Latin1(kSysInfoPathLocation.key_path),
-                    Latin1(kSysInfoPathLocation.value_name), SysInfoPath)) {
-      // The first location is used as it stands, without a check.
-      started = seams_.starter.Start(SysInfoPath);
-    } else if (GetKeyValue(RegistryRoot::kLocalMachine, Latin1(kSysInfoFolderLocation.key_path),
-                           Latin1(kSysInfoFolderLocation.value_name), SysInfoPath)) {
-      const QString program = SysInfoPath + Latin1(kSysInfoFileName);
-      started = seams_.file_search.FindsOrdinaryFile(program) && seams_.starter.Start(program);
-    }
-  } catch (...) {
-    started = false;  // whatever went wrong, the user hears the same
+  QString sys_info_path;
+  // A value that cannot be read as text ends the search, like any failure.
+  const KeyValueResult first = read(kSysInfoPathLocation, sys_info_path);
+  if (first == KeyValueResult::kFound) {
+    // The first location is used as it stands, without a check.
+    started = seams_.starter.Start(sys_info_path);
+  } else if (first == KeyValueResult::kNotFound &&
+             read(kSysInfoFolderLocation, sys_info_path) == KeyValueResult::kFound) {
+    const QString program = sys_info_path + Latin1(kSysInfoFileName);
+    started = seams_.file_search.FindsOrdinaryFile(program) && seams_.starter.Start(program);
   }
   if (!started) seams_.prompter.ShowMessage(this, QString::fromUtf8(kUnavailable));
 }
 
-bool frmAbout::GetKeyValue(RegistryRoot KeyRoot, const QString& KeyName, const QString& SubKeyRef,
-                           QString& KeyVal) const {
+KeyValueResult frmAbout::GetKeyValue(RegistryRoot KeyRoot, const QString& KeyName,
+                                     const QString& SubKeyRef, QString& KeyVal) const {
   const std::optional<RegistryValue> value = seams_.registry.ReadValue(
       KeyRoot, KeyName.toLocal8Bit().toStdString(), SubKeyRef.toLocal8Bit().toStdString());
   if (!value) {
     KeyVal.clear();
-    return false;
+    return KeyValueResult::kNotFound;
   }
 
   // The value as it lands in a zeroed 1024-byte buffer, cut at its first NUL.
   std::array<char, kRegistryValueCapacity> buffer{};
   std::copy_n(value->data.begin(), std::min(value->data.size(), buffer.size()), buffer.begin());
   const auto nul = std::find(buffer.begin(), buffer.end(), '\0');
-  if (nul == buffer.end()) throw UnterminatedValueError();
+  if (nul == buffer.end()) return KeyValueResult::kUnterminated;
   const QString text =
       QString::fromLocal8Bit(buffer.data(), static_cast<qsizetype>(nul - buffer.begin()));
 
@@ -247,7 +248,7 @@ bool frmAbout::GetKeyValue(RegistryRoot KeyRoot, const QString& KeyName, const Q
     default:
       break;  // found, but not a kind the dialog reads
   }
-  return true;
+  return KeyValueResult::kFound;
 }
 
 }  // namespace kanzaro
