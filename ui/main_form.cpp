@@ -11,7 +11,6 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QStringList>
 #include <string_view>
 #include <utility>
 

@@ -2,7 +2,6 @@
 // and the program ends when no window of it remains; the version button.
 #include <QDialog>
 #include <QPointer>
-#include <QSignalSpy>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>

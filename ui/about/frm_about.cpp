@@ -12,7 +12,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRect>
-#include <QStringList>
 #include <algorithm>
 #include <optional>
 
@@ -159,7 +158,7 @@ void frmAbout::BuildControls() {
   title_palette.setColor(QPalette::WindowText, QColor(255, 128, 0));
   lblTitle->setPalette(title_palette);
 
-  PlaceLabel(lblVersion, "lblVersion", QStringLiteral("1.1"), TwipRect(4440, 720, 885, 225), false);
+  PlaceLabel(lblVersion, "lblVersion", QString(), TwipRect(4440, 720, 885, 225), false);
   PlaceLabel(Label2, "Label2", QString::fromUtf8(about_texts::kAcknowledgements),
              TwipRect(1080, 1320, 3885, 330), true);
   PlaceLabel(Label3, "Label3", QString::fromUtf8(about_texts::kRights),
