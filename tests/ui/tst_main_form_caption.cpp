@@ -1,8 +1,6 @@
 // The convert button's caption, the window's status display: which user
 // actions set the finished caption, which restore the prompt, which leave it.
 #include <QAccessible>
-#include <QLocale>
-#include <QPointer>
 #include <QTest>
 
 #include "main_form_fixture.h"
@@ -32,7 +30,7 @@ enum class Action {
 
 Q_DECLARE_METATYPE(Action)
 
-class tst_main_form_caption : public QObject {
+class tst_main_form_caption : public MainFormTest {
   Q_OBJECT
 
  private slots:
@@ -44,16 +42,10 @@ class tst_main_form_caption : public QObject {
 
  private:
   void Perform(Action action);
-
-  RecordingPrompter prompter_;
-  QPointer<main_form> form_;
 };
 
 void tst_main_form_caption::init() {
-  QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
-  prompter_.prompts.clear();
-  form_ = ShowForm(prompter_);
-  QVERIFY(form_);
+  QVERIFY(SetUpForm(JapaneseLocale()));
   form_->SetVersionDialogOpener([] {});
   // Length, m -> km, with a number typed.
   QVERIFY(Choose(form_->Combo1, 0));
@@ -62,11 +54,7 @@ void tst_main_form_caption::init() {
   QTest::keyClicks(form_->Text1, QStringLiteral("1500"));
 }
 
-void tst_main_form_caption::cleanup() {
-  delete form_;
-  QLocale::setDefault(QLocale::system());
-  QVERIFY(QApplication::topLevelWidgets().isEmpty());
-}
+void tst_main_form_caption::cleanup() { QVERIFY(TearDownForm()); }
 
 void tst_main_form_caption::Perform(Action action) {
   switch (action) {

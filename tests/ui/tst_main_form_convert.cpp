@@ -1,7 +1,6 @@
 // The convert button: its two checks and their order, the conversion's
 // outcomes as the window shows them, and Enter as the default button.
 #include <QLocale>
-#include <QPointer>
 #include <QTest>
 #include <memory>
 
@@ -27,7 +26,7 @@ void PressConvert(main_form* form, Press press) {
 
 Q_DECLARE_METATYPE(Press)
 
-class tst_main_form_convert : public QObject {
+class tst_main_form_convert : public MainFormTest {
   Q_OBJECT
 
  private slots:
@@ -53,23 +52,11 @@ class tst_main_form_convert : public QObject {
  private:
   // Chooses the category and units, types the input and converts.
   bool Convert(int category, int source, int target, const QString& input);
-
-  RecordingPrompter prompter_;
-  QPointer<main_form> form_;
 };
 
-void tst_main_form_convert::init() {
-  QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
-  prompter_.prompts.clear();
-  form_ = ShowForm(prompter_);
-  QVERIFY(form_);
-}
+void tst_main_form_convert::init() { QVERIFY(SetUpForm(JapaneseLocale())); }
 
-void tst_main_form_convert::cleanup() {
-  delete form_;
-  QLocale::setDefault(QLocale::system());
-  QVERIFY(QApplication::topLevelWidgets().isEmpty());
-}
+void tst_main_form_convert::cleanup() { QVERIFY(TearDownForm()); }
 
 bool tst_main_form_convert::Convert(int category, int source, int target, const QString& input) {
   if (!Choose(form_->Combo1, category) || !Choose(form_->Combo2, source) ||

@@ -30,7 +30,7 @@ void Leave(main_form* form, Exit how) {
 
 Q_DECLARE_METATYPE(Exit)
 
-class tst_main_form_exit : public QObject {
+class tst_main_form_exit : public MainFormTest {
   Q_OBJECT
 
  private slots:
@@ -41,22 +41,11 @@ class tst_main_form_exit : public QObject {
   void programEnds();
   void versionButton();
   void versionButtonWithoutDialog();
-
- private:
-  RecordingPrompter prompter_;
-  QPointer<main_form> form_;
 };
 
-void tst_main_form_exit::init() {
-  prompter_.prompts.clear();
-  form_ = ShowForm(prompter_);
-  QVERIFY(form_);
-}
+void tst_main_form_exit::init() { QVERIFY(SetUpForm()); }
 
-void tst_main_form_exit::cleanup() {
-  delete form_;
-  QVERIFY(QApplication::topLevelWidgets().isEmpty());
-}
+void tst_main_form_exit::cleanup() { QVERIFY(TearDownForm()); }
 
 void tst_main_form_exit::programEnds_data() {
   QTest::addColumn<Exit>("how");

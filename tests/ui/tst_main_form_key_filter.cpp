@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QLocale>
-#include <QPointer>
 #include <QTest>
 #include <QTestEventList>
 
@@ -29,7 +28,7 @@ void TypeCharacters(QWidget* widget, const QString& characters) {
 
 }  // namespace
 
-class tst_main_form_key_filter : public QObject {
+class tst_main_form_key_filter : public MainFormTest {
   Q_OBJECT
 
  private slots:
@@ -46,27 +45,16 @@ class tst_main_form_key_filter : public QObject {
   void inputMethod();
   void decimalSeparator_data();
   void decimalSeparator();
-
- private:
-  RecordingPrompter prompter_;
-  QPointer<main_form> form_;
 };
 
 void tst_main_form_key_filter::init() {
   // A Japanese user: "." is the decimal separator, "," the group separator.
-  QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
-  prompter_.prompts.clear();
-  form_ = ShowForm(prompter_);
-  QVERIFY(form_);
+  QVERIFY(SetUpForm(JapaneseLocale()));
   QVERIFY(Choose(form_->Combo1, 0));
   form_->Text1->setFocus();
 }
 
-void tst_main_form_key_filter::cleanup() {
-  delete form_;
-  QLocale::setDefault(QLocale::system());
-  QVERIFY(QApplication::topLevelWidgets().isEmpty());
-}
+void tst_main_form_key_filter::cleanup() { QVERIFY(TearDownForm()); }
 
 void tst_main_form_key_filter::typed_data() {
   QTest::addColumn<QTestEventList>("keys");
