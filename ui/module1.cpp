@@ -37,7 +37,7 @@ void ConvertUnits(main_form& form) {
       if (result.FailureCode == kTypeMismatch) {
         // The close box still works while the message is open.
         const QPointer<main_form> guard(&form);
-        form.Prompter().ShowMessage(&form, QString::fromUtf8("文字列は入力できません"));
+        form.Prompter().ShowMessage(&form, QString::fromUtf8(kTypeMismatchPrompt));
         if (guard.isNull()) return;
         form.Text1->setText(QString());
         form.Text2->setText(QString());
