@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -16,6 +17,10 @@ namespace kanzaro {
 namespace {
 
 constexpr auto kMachine = RegistryRoot::kLocalMachine;
+
+std::optional<RegistryValue> ValueAt(const RegistryStore& store, const RegistryLocation& where) {
+  return store.ReadValue(kMachine, where.key_path, where.value_name);
+}
 
 std::string ExampleFile() {
   std::ifstream in(KANZARO_EXAMPLE_REGISTRY, std::ios::binary);
@@ -49,18 +54,14 @@ TEST(ExampleRegistryFile, FirstChoiceNamesAProgram) {
   MemoryRegistryStore store;
   ASSERT_TRUE(ReadRegistryExport(Uncommented(ExampleFile(), "Choice 1"), store));
   EXPECT_EQ(store.ValueCount(), 1u);
-  EXPECT_EQ(
-      store.ReadValue(kMachine, kSysInfoPathLocation.key_path, kSysInfoPathLocation.value_name),
-      TextValue("/usr/bin/hardinfo"));
+  EXPECT_EQ(ValueAt(store, kSysInfoPathLocation), TextValue("/usr/bin/hardinfo"));
 }
 
 TEST(ExampleRegistryFile, SecondChoiceNamesAFolder) {
   MemoryRegistryStore store;
   ASSERT_TRUE(ReadRegistryExport(Uncommented(ExampleFile(), "Choice 2"), store));
   EXPECT_EQ(store.ValueCount(), 1u);
-  EXPECT_EQ(
-      store.ReadValue(kMachine, kSysInfoFolderLocation.key_path, kSysInfoFolderLocation.value_name),
-      TextValue("/usr/local/lib/kanzaro"));
+  EXPECT_EQ(ValueAt(store, kSysInfoFolderLocation), TextValue("/usr/local/lib/kanzaro"));
 }
 
 }  // namespace
