@@ -23,7 +23,6 @@ using Paths = std::vector<fs::path>;
 
 constexpr auto kMachine = RegistryRoot::kLocalMachine;
 constexpr std::string_view kKey = kSysInfoPathLocation.key_path;
-constexpr std::string_view kName = kSysInfoPathLocation.value_name;
 
 TEST(XdgConfigDirs, FromTheEnvironmentValue) {
   const struct {
@@ -56,11 +55,11 @@ class XdgRegistryFileStoreTest : public testing::Test {
     std::ofstream(Dir(dir) / "kanzaro" / "registry.reg")
         << "Windows Registry Editor Version 5.00\n\n"
         << "[HKEY_LOCAL_MACHINE\\" << kKey << "]\n"
-        << "\"" << kName << "\"=\"" << path_value << "\"\n";
+        << "\"PATH\"=\"" << path_value << "\"\n";
   }
 
   static std::optional<RegistryValue> Path(const RegistryStore& store) {
-    return store.ReadValue(kMachine, kKey, kName);
+    return store.ReadValue(kMachine, kKey, "PATH");
   }
 
   fs::path root_;
@@ -108,7 +107,7 @@ TEST_F(XdgRegistryFileStoreTest, UnreadableFileIsPassedOver) {
 TEST_F(XdgRegistryFileStoreTest, FileWithoutHeaderIsAnEmptyRegistry) {
   fs::create_directories(Dir("first") / "kanzaro");
   std::ofstream(Dir("first") / "kanzaro" / "registry.reg")
-      << "[HKEY_LOCAL_MACHINE\\" << kKey << "]\n\"" << kName << "\"=\"/usr/bin/first\"\n";
+      << "[HKEY_LOCAL_MACHINE\\" << kKey << "]\n\"PATH\"=\"/usr/bin/first\"\n";
   WriteRegistry("second", "/usr/bin/second");
   const XdgRegistryFileStore store({Dir("first"), Dir("second")});
   EXPECT_EQ(Path(store), std::nullopt);
