@@ -72,6 +72,12 @@ TEST(RunCommandLine, StreamsAndExitStatuses) {
       {"invalid UTF-8 in a unit", {"length", "m\xFF\xE3\x81", "km", "1"}, "",
        1, "", "error: unknown unit \"m\\xFF\\xE3\\x81\" in 長さ\n"},
       {"escape in an option", {"--\x1B[2J"}, "", 2, "", "unknown option \"--\\x1B[2J\""},
+      {"exact values", {"--exact", "volume", "USgal", "m3", "1", "2"}, "",
+       0, "0.003785411784\n0.007570823568\n", ""},
+      {"exact column", {"--exact", "volume", "bbl", "USgal"}, "1\n0.5\r\n",
+       0, "42\n21\n", ""},
+      {"exact batch", {"--exact", "--batch"}, "volume\tbbl\tUSgal\t1\nangle\tdeg\trad\t180\n",
+       0, "42\n3.14159265358979\n", ""},
       // Temperature converts by its formulas with or without --exact.
       {"exact temperature", {"--exact", "temperature", "K", "degC", "300"}, "",
        0, "26.85\n", ""},
