@@ -23,6 +23,15 @@ BigUnsigned::BigUnsigned(std::uint64_t value) {
   }
 }
 
+BigUnsigned BigUnsigned::FromDecimal(std::string_view digits) {
+  BigUnsigned value;
+  const BigUnsigned ten(10);
+  for (const char digit : digits) {
+    value = value * ten + BigUnsigned(static_cast<std::uint64_t>(digit - '0'));
+  }
+  return value;
+}
+
 BigUnsigned BigUnsigned::Power(std::uint64_t base, unsigned exponent) {
   BigUnsigned result(1);
   BigUnsigned square(base);

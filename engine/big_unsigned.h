@@ -5,6 +5,7 @@
 #include <compare>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kanzaro {
@@ -14,6 +15,8 @@ class BigUnsigned {
   BigUnsigned() = default;  // zero
   explicit BigUnsigned(std::uint64_t value);
 
+  // Precondition: digits holds only '0' to '9'.
+  static BigUnsigned FromDecimal(std::string_view digits);
   static BigUnsigned Power(std::uint64_t base, unsigned exponent);
 
   bool IsZero() const { return limbs_.empty(); }

@@ -61,7 +61,7 @@ struct CategoryData {
   std::string_view name;   // display name, UTF-8
   std::string_view ascii;  // ASCII spelling for scripts, e.g. "length"
   std::span<const UnitName> units;
-  FactorTable factors;      // no rows: converted by formulas
+  FactorTable factors;       // no rows: converted by formulas
   std::string_view si_unit;  // the unit the definitions are given in, e.g. "m3"
   std::span<const UnitDefinition> definitions;
 

@@ -8,8 +8,6 @@
 namespace kanzaro {
 
 // Precondition: 0 <= category < kFactorCategoryCount.
-constexpr const FactorTable& FactorTableOf(int category) {
-  return kCategoryList[category].factors;
-}
+constexpr const FactorTable& FactorTableOf(int category) { return kCategoryList[category].factors; }
 
 }  // namespace kanzaro

@@ -17,17 +17,9 @@ namespace {
 // pi truncated after 100 decimals; the true value lies below this plus 10^-100.
 constexpr std::string_view kPiDigits =
     "3"
-    "1415926535897932384626433832795028841971693993751058209749445923078164062862089986280348253421170679";
+    "1415926535897932384626433832795028841971693993751058209749445923078164062862089986280348253421"
+    "170679";
 constexpr unsigned kPiDecimals = 100;
-
-BigUnsigned FromDecimalDigits(std::string_view digits) {
-  BigUnsigned value;
-  const BigUnsigned ten(10);
-  for (const char digit : digits) {
-    value = value * ten + BigUnsigned(static_cast<std::uint64_t>(digit - '0'));
-  }
-  return value;
-}
 
 // The quantity with pi replaced by rational bounds below and above it.
 struct Bounds {
@@ -36,7 +28,7 @@ struct Bounds {
 };
 
 Bounds PiBounds(const ExactQuantity& quantity) {
-  static const BigUnsigned pi_below = FromDecimalDigits(kPiDigits);
+  static const BigUnsigned pi_below = BigUnsigned::FromDecimal(kPiDigits);
   static const BigUnsigned pi_above = pi_below + BigUnsigned(1);
   static const BigUnsigned pi_scale = BigUnsigned::Power(10, kPiDecimals);
   BigUnsigned below(1);
@@ -154,7 +146,8 @@ ExactQuantity ExactRatioOf(int category, int from, int to) {
 }
 
 double RoundToNearest(const ExactQuantity& quantity) {
-  if (quantity.pi_power == 0) return RoundQuotientToDouble(quantity.numerator, quantity.denominator);
+  if (quantity.pi_power == 0)
+    return RoundQuotientToDouble(quantity.numerator, quantity.denominator);
   const Bounds bounds = PiBounds(quantity);
   const double lower = RoundQuotientToDouble(bounds.lower.numerator, bounds.lower.denominator);
   const double upper = RoundQuotientToDouble(bounds.upper.numerator, bounds.upper.denominator);
@@ -173,7 +166,8 @@ const FactorTable& ExactFactorTableOf(int category) {
 std::string DefinitionText(int category, int unit) {
   const CategoryData& data = kCategoryList[category];
   const std::string_view name = data.units[static_cast<std::size_t>(unit)].text;
-  const std::string si_value = SiValueText(ExactValueOf(category, unit)) + " " + std::string(data.si_unit);
+  const std::string si_value =
+      SiValueText(ExactValueOf(category, unit)) + " " + std::string(data.si_unit);
   std::string text = "1 " + std::string(name) + " = ";
   const std::string_view defined_as = DefinitionOf(category, unit).defined_as;
   if (!defined_as.empty() && defined_as != si_value) text += std::string(defined_as) + " = ";

@@ -6,8 +6,9 @@
 
 namespace kanzaro::categories {
 
-inline constexpr ExactValue kMilli = ExactValue::Decimal("0.001");  // SI Brochure (9th ed.), Table 7
-inline constexpr ExactValue kCenti = ExactValue::Decimal("0.01");   // SI Brochure (9th ed.), Table 7
+// SI prefixes, SI Brochure (9th ed.), Table 7.
+inline constexpr ExactValue kMilli = ExactValue::Decimal("0.001");
+inline constexpr ExactValue kCenti = ExactValue::Decimal("0.01");
 
 // International yard and pound agreement (1959); NIST SP 811 (2008), appendix B.8.
 inline constexpr ExactValue kInch = ExactValue::Decimal("0.0254");       // m

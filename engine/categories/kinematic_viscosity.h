@@ -66,8 +66,10 @@ inline constexpr double kKinematicViscosityFactors[8][8] = {
 };
 // clang-format on
 
-inline constexpr std::array<FactorRow, 8> kKinematicViscosityRows = FactorRowsOf(kKinematicViscosityFactors);
+inline constexpr std::array<FactorRow, 8> kKinematicViscosityRows =
+    FactorRowsOf(kKinematicViscosityFactors);
 inline constexpr CategoryData kKinematicViscosity =
-    FactorCategory("動粘度", "kinematic-viscosity", kKinematicViscosityUnits, "m2/s", kKinematicViscosityDefinitions, kKinematicViscosityRows);
+    FactorCategory("動粘度", "kinematic-viscosity", kKinematicViscosityUnits, "m2/s",
+                   kKinematicViscosityDefinitions, kKinematicViscosityRows);
 
 }  // namespace kanzaro::categories

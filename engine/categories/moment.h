@@ -53,7 +53,7 @@ inline constexpr double kMomentFactors[7][7] = {
 // clang-format on
 
 inline constexpr std::array<FactorRow, 7> kMomentRows = FactorRowsOf(kMomentFactors);
-inline constexpr CategoryData kMoment =
-    FactorCategory("モーメント・トルク", "moment", kMomentUnits, "N･m", kMomentDefinitions, kMomentRows);
+inline constexpr CategoryData kMoment = FactorCategory("モーメント・トルク", "moment", kMomentUnits,
+                                                       "N･m", kMomentDefinitions, kMomentRows);
 
 }  // namespace kanzaro::categories

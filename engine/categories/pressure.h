@@ -120,7 +120,7 @@ inline constexpr double kPressureFactors[15][15] = {
 // clang-format on
 
 inline constexpr std::array<FactorRow, 15> kPressureRows = FactorRowsOf(kPressureFactors);
-inline constexpr CategoryData kPressure =
-    FactorCategory("圧力・応力", "pressure", kPressureUnits, "Pa", kPressureDefinitions, kPressureRows);
+inline constexpr CategoryData kPressure = FactorCategory("圧力・応力", "pressure", kPressureUnits,
+                                                         "Pa", kPressureDefinitions, kPressureRows);
 
 }  // namespace kanzaro::categories

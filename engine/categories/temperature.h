@@ -14,6 +14,7 @@ inline constexpr UnitName kTemperatureUnits[] = {  // 12 温度
 };
 // clang-format on
 
-inline constexpr CategoryData kTemperature = FormulaCategory("温度", "temperature", kTemperatureUnits);
+inline constexpr CategoryData kTemperature =
+    FormulaCategory("温度", "temperature", kTemperatureUnits);
 
 }  // namespace kanzaro::categories

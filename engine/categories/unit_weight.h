@@ -55,6 +55,7 @@ inline constexpr double kUnitWeightFactors[7][7] = {
 
 inline constexpr std::array<FactorRow, 7> kUnitWeightRows = FactorRowsOf(kUnitWeightFactors);
 inline constexpr CategoryData kUnitWeight =
-    FactorCategory("単位体積当りの重量", "unit-weight", kUnitWeightUnits, "N/m3", kUnitWeightDefinitions, kUnitWeightRows);
+    FactorCategory("単位体積当りの重量", "unit-weight", kUnitWeightUnits, "N/m3",
+                   kUnitWeightDefinitions, kUnitWeightRows);
 
 }  // namespace kanzaro::categories

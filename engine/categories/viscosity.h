@@ -67,7 +67,7 @@ inline constexpr double kViscosityFactors[8][8] = {
 // clang-format on
 
 inline constexpr std::array<FactorRow, 8> kViscosityRows = FactorRowsOf(kViscosityFactors);
-inline constexpr CategoryData kViscosity =
-    FactorCategory("粘度", "viscosity", kViscosityUnits, "Pa･s", kViscosityDefinitions, kViscosityRows);
+inline constexpr CategoryData kViscosity = FactorCategory(
+    "粘度", "viscosity", kViscosityUnits, "Pa･s", kViscosityDefinitions, kViscosityRows);
 
 }  // namespace kanzaro::categories
