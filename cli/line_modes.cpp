@@ -57,7 +57,7 @@ std::size_t SplitFields(std::string_view line, std::array<std::string_view, N>& 
 }
 
 // Converts one batch line, appending its output to `out`.
-bool ConvertRequestLine(std::string_view line, std::string& out) {
+bool ConvertRequestLine(std::string_view line, FactorSource factors, std::string& out) {
   std::array<std::string_view, 4> fields;
   const std::size_t count = SplitFields(line, fields);
   if (count != fields.size()) {
@@ -71,7 +71,7 @@ bool ConvertRequestLine(std::string_view line, std::string& out) {
     out += error;
     return false;
   }
-  return AppendConversion(*units, fields[3], out);
+  return AppendConversion(*units, factors, fields[3], out);
 }
 
 template <typename ConvertLine>
@@ -102,14 +102,18 @@ int RunLines(std::istream& in, std::ostream& out, LineOptions options, ConvertLi
 }  // namespace
 
 int RunBatch(std::istream& in, std::ostream& out, LineOptions options) {
-  return RunLines(in, out, options, ConvertRequestLine);
+  return RunLines(in, out, options,
+                  [factors = options.factors](std::string_view line, std::string& line_out) {
+                    return ConvertRequestLine(line, factors, line_out);
+                  });
 }
 
 int RunColumn(const ResolvedUnits& units, std::istream& in, std::ostream& out,
               LineOptions options) {
-  return RunLines(in, out, options, [&units](std::string_view value, std::string& line) {
-    return AppendConversion(units, value, line);
-  });
+  return RunLines(in, out, options,
+                  [&units, factors = options.factors](std::string_view value, std::string& line) {
+                    return AppendConversion(units, factors, value, line);
+                  });
 }
 
 }  // namespace kanzaro::cli

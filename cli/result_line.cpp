@@ -44,13 +44,15 @@ std::string FailureLine(const ConversionResult& result) {
   }
 }
 
-bool AppendConversion(const ResolvedUnits& units, std::string_view value, std::string& line) {
+bool AppendConversion(const ResolvedUnits& units, FactorSource factors, std::string_view value,
+                      std::string& line) {
   ConversionRequest request;
   request.CategoryIndex = units.category;
   request.SourceIndex = units.source;
   request.TargetIndex = units.target;
   request.InputText = value;
   request.DecimalSeparator = ".";
+  request.Factors = factors;
   const ConversionResult result =
       IsTemperatureIdentity(units) ? ConvertIdentity(request) : ConvertUnits(request);
   if (result.Outcome == ConversionOutcome::Converted) {
