@@ -7,6 +7,7 @@
 #include "engine/catalogue.h"
 #include "engine/factor_table.h"
 #include "engine/number_text.h"
+#include "engine/unit_definitions.h"
 
 namespace kanzaro {
 namespace {
@@ -66,7 +67,9 @@ ConversionResult ConvertTemperature(const ConversionRequest& request) {
 }
 
 ConversionResult ConvertByFactor(const ConversionRequest& request) {
-  const FactorTable& table = FactorTableOf(request.CategoryIndex);
+  const FactorTable& table = request.Factors == FactorSource::kExact
+                                 ? ExactFactorTableOf(request.CategoryIndex)
+                                 : FactorTableOf(request.CategoryIndex);
   const int source = request.SourceIndex;
   const int target = request.TargetIndex;
   if (source < 0 || source >= table.Size()) return {};

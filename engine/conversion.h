@@ -12,6 +12,13 @@ inline constexpr std::int32_t kTypeMismatch = 13;
 inline constexpr std::int32_t kOverflow = 6;
 inline constexpr std::int32_t kSubscriptOutOfRange = 9;
 
+// What the user is told when the text is not a number (kTypeMismatch).
+inline constexpr std::string_view kTypeMismatchPrompt = "文字列は入力できません";
+
+// Which factors a factor category multiplies by: the table's, as listed (what
+// the window uses), or the exact ratio of the two units' definitions.
+enum class FactorSource { kListed, kExact };
+
 struct ConversionRequest {
   std::int16_t CategoryIndex = -1;  // -1: no category selected
   std::int16_t SourceIndex = -1;
@@ -19,6 +26,7 @@ struct ConversionRequest {
   std::string_view InputText;  // as typed, neither trimmed nor normalised
   // The user's decimal separator; "." is always accepted besides it.
   std::string_view DecimalSeparator = ".";
+  FactorSource Factors = FactorSource::kListed;  // temperature ignores it
 };
 
 enum class ConversionOutcome {

@@ -11,21 +11,18 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QStringList>
 #include <string_view>
 #include <utility>
 
 #include "engine/catalogue.h"
-#include "ui/app_icon.h"
 #include "kanzaro/app_info.h"
+#include "ui/app_icon.h"
 #include "ui/module1.h"
 #include "ui/twips.h"
 #include "ui/typed_character_filter.h"
 
 namespace kanzaro {
 namespace {
-
-main_form* g_instance = nullptr;
 
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
 
@@ -63,6 +60,13 @@ void Describe(QPushButton* button, const char* tooltip) {
   Describe(button, tooltip, button->text());
 }
 
+// The code text1_keypress is handed for a typed character: its UTF-16 unit,
+// or -1 beyond the BMP.
+std::int16_t KeyAsciiOf(char32_t character) {
+  return character <= 0xFFFF ? static_cast<std::int16_t>(static_cast<std::uint16_t>(character))
+                             : std::int16_t{-1};
+}
+
 bool IsKeyAsciiDecimalSeparator(std::int16_t keyascii) {
   const QString separator = QLocale().decimalPoint();
   return separator.size() == 1 && keyascii == static_cast<std::int16_t>(separator.at(0).unicode());
@@ -87,19 +91,11 @@ main_form::main_form(MessagePrompter& prompter, QWidget* parent)
       Label4(new QLabel(this)),
       Label5(new QLabel(this)),
       prompter_(prompter) {
-  Q_ASSERT(g_instance == nullptr);
-  g_instance = this;
   setAttribute(Qt::WA_DeleteOnClose);
   BuildControls();
   BindEvents();
   Form_Load();
 }
-
-main_form::~main_form() {
-  if (g_instance == this) g_instance = nullptr;
-}
-
-main_form* main_form::Instance() { return g_instance; }
 
 void main_form::SetVersionDialogOpener(std::function<void()> opener) {
   version_dialog_opener_ = std::move(opener);
@@ -191,7 +187,12 @@ void main_form::BindEvents() {
   connect(Command1, &QPushButton::clicked, this, &main_form::Command1_Click);
   Text1->installEventFilter(this);  // mouse clicks, for Text1_Click
   Text1->installEventFilter(new TypedCharacterFilter(
-      [this](std::int16_t& keyascii) { text1_keypress(keyascii); }, Text1));
+      [this](char32_t character) {
+        std::int16_t keyascii = KeyAsciiOf(character);
+        text1_keypress(keyascii);
+        return keyascii != 0;
+      },
+      Text1));
 }
 
 void main_form::Form_Load() {
@@ -234,11 +235,11 @@ void main_form::text1_keypress(std::int16_t& keyascii) {
   keyascii = 0;
 }
 
-void main_form::Text1_Click() { Module1::ResetConvertCaption(); }
+void main_form::Text1_Click() { Module1::ResetConvertCaption(*this); }
 
-void main_form::Combo2_Click() { Module1::ResetConvertCaption(); }
+void main_form::Combo2_Click() { Module1::ResetConvertCaption(*this); }
 
-void main_form::Combo3_Click() { Module1::ResetConvertCaption(); }
+void main_form::Combo3_Click() { Module1::ResetConvertCaption(*this); }
 
 void main_form::Command3_Click() {
   if (Combo1->currentText().isEmpty()) {
@@ -249,7 +250,7 @@ void main_form::Command3_Click() {
     prompter_.ShowMessage(this, Utf8("変換元に数値を入力してください"));
     return;
   }
-  Module1::ConvertUnits();
+  Module1::ConvertUnits(*this);
   SetConvertCaption(Utf8(kConvertFinishedCaption));
 }
 

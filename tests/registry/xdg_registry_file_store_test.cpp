@@ -10,7 +10,10 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "registry/sys_info_locations.h"
 
 namespace kanzaro {
 namespace {
@@ -19,7 +22,7 @@ namespace fs = std::filesystem;
 using Paths = std::vector<fs::path>;
 
 constexpr auto kMachine = RegistryRoot::kLocalMachine;
-constexpr char kKey[] = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
+constexpr std::string_view kKey = kSysInfoPathLocation.key_path;
 
 TEST(XdgConfigDirs, FromTheEnvironmentValue) {
   const struct {

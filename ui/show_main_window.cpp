@@ -1,12 +1,12 @@
 // Start-up shared by the kanzaro program and its start-up benchmark.
-#include "ui/program_start.h"
+#include "ui/show_main_window.h"
 
 #include <QApplication>
 #include <QString>
 
+#include "kanzaro/app_info.h"
 #include "ui/about/about_launcher.h"
 #include "ui/app_icon.h"
-#include "kanzaro/app_info.h"
 #include "ui/main_form.h"
 
 namespace kanzaro {

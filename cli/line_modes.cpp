@@ -1,12 +1,13 @@
 // The read-convert-write loops of --batch and of the column mode.
-#include "cli/line_conversion.h"
+#include "cli/line_modes.h"
 
 #include <array>
 #include <string>
 #include <string_view>
 
-#include "cli/conversion_line.h"
+#include "cli/command_line.h"
 #include "cli/line_reader.h"
+#include "cli/result_line.h"
 
 namespace kanzaro::cli {
 namespace {
@@ -56,7 +57,7 @@ std::size_t SplitFields(std::string_view line, std::array<std::string_view, N>& 
 }
 
 // Converts one batch line, appending its output to `out`.
-bool ConvertRequestLine(std::string_view line, std::string& out) {
+bool ConvertRequestLine(std::string_view line, FactorSource factors, std::string& out) {
   std::array<std::string_view, 4> fields;
   const std::size_t count = SplitFields(line, fields);
   if (count != fields.size()) {
@@ -70,7 +71,7 @@ bool ConvertRequestLine(std::string_view line, std::string& out) {
     out += error;
     return false;
   }
-  return AppendConversion(*units, fields[3], out);
+  return AppendConversion(*units, factors, fields[3], out);
 }
 
 template <typename ConvertLine>
@@ -93,22 +94,26 @@ int RunLines(std::istream& in, std::ostream& out, LineOptions options, ConvertLi
   writer.Flush();
   if (reader.ReadFailed()) {
     if (options.errors != nullptr) *options.errors << "error: reading the input failed\n";
-    return 1;
+    return kExitFailed;
   }
-  return all_converted ? 0 : 1;
+  return all_converted ? kExitConverted : kExitFailed;
 }
 
 }  // namespace
 
 int RunBatch(std::istream& in, std::ostream& out, LineOptions options) {
-  return RunLines(in, out, options, ConvertRequestLine);
+  return RunLines(in, out, options,
+                  [factors = options.factors](std::string_view line, std::string& line_out) {
+                    return ConvertRequestLine(line, factors, line_out);
+                  });
 }
 
 int RunColumn(const ResolvedUnits& units, std::istream& in, std::ostream& out,
               LineOptions options) {
-  return RunLines(in, out, options, [&units](std::string_view value, std::string& line) {
-    return AppendConversion(units, value, line);
-  });
+  return RunLines(in, out, options,
+                  [&units, factors = options.factors](std::string_view value, std::string& line) {
+                    return AppendConversion(units, factors, value, line);
+                  });
 }
 
 }  // namespace kanzaro::cli
