@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "app/display_check.h"
-#include "ui/program_start.h"
+#include "ui/show_main_window.h"
 
 int main(int argc, char* argv[]) {
   // Without a display Qt would abort with a hint about reinstalling.

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "cli/catalogue_listing.h"
-#include "cli/conversion_line.h"
-#include "cli/line_conversion.h"
+#include "cli/line_modes.h"
 #include "cli/printable_text.h"
+#include "cli/result_line.h"
 #include "cli/unit_lookup.h"
 #include "cli/usage.h"
 

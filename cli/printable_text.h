@@ -6,8 +6,10 @@
 
 namespace kanzaro::cli {
 
-// The text with control characters written as \xNN, so an echoed name can
-// neither end the line nor move the cursor.
+// The text with every control character (C0, DEL and the C1 range
+// U+0080..U+009F) and every byte that is not part of well-formed UTF-8
+// written as \xNN, one escape per byte, so an echoed name can neither end the
+// line nor drive the terminal. Other characters pass unchanged.
 std::string PrintableText(std::string_view text);
 
 }  // namespace kanzaro::cli

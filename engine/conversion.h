@@ -12,6 +12,9 @@ inline constexpr std::int32_t kTypeMismatch = 13;
 inline constexpr std::int32_t kOverflow = 6;
 inline constexpr std::int32_t kSubscriptOutOfRange = 9;
 
+// What the user is told when the text is not a number (kTypeMismatch).
+inline constexpr std::string_view kTypeMismatchPrompt = "文字列は入力できません";
+
 struct ConversionRequest {
   std::int16_t CategoryIndex = -1;  // -1: no category selected
   std::int16_t SourceIndex = -1;

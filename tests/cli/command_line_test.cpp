@@ -50,6 +50,14 @@ TEST(RunCommandLine, StreamsAndExitStatuses) {
        1, "", "error: unknown unit \"xyz\" in 長さ\n"},
       {"unknown category, stdin untouched", {"xyz", "m", "mm"}, "1\n",
        1, "", "error: unknown category \"xyz\"\n"},
+      // A temperature's own unit gives back the text, but only once it reads as a number.
+      {"temperature identity", {"temperature", "K", "K", "300", "+1.50", "-0"}, "",
+       0, "300\n+1.50\n-0\n", ""},
+      {"temperature identity, not numbers", {"temperature", "K", "K", "abc", "", "1\n2", "\x1B[31mX"}, "",
+       1, "error: 文字列は入力できません\nerror: 文字列は入力できません\n"
+          "error: 文字列は入力できません\nerror: 文字列は入力できません\n", ""},
+      {"temperature identity, overflow", {"temperature", "degC", "ﾟC", "1e999"}, "",
+       1, "error: overflow: the number or its result is beyond the double range\n", ""},
       {"column from stdin", {"temperature", "K", "degC"}, "300\n0\n",
        0, "26.85\n-273.15\n", ""},
       {"column with a bad line", {"temperature", "K", "degC"}, "300\nx\n",
@@ -58,6 +66,12 @@ TEST(RunCommandLine, StreamsAndExitStatuses) {
        0, "3.14159274\n", ""},
       {"batch with a bad line", {"--batch"}, "angle\tdeg\trad\t180\nangle\tdeg\n",
        1, "3.14159274\nerror: expected 4 TAB-separated fields (CATEGORY FROM TO VALUE), got 2\n", ""},
+      // Echoed names can neither drive the terminal nor carry broken UTF-8.
+      {"C1 control in a category", {"\xC2\x9B" "31m", "m", "km", "1"}, "",
+       1, "", "error: unknown category \"\\xC2\\x9B31m\"\n"},
+      {"invalid UTF-8 in a unit", {"length", "m\xFF\xE3\x81", "km", "1"}, "",
+       1, "", "error: unknown unit \"m\\xFF\\xE3\\x81\" in 長さ\n"},
+      {"escape in an option", {"--\x1B[2J"}, "", 2, "", "unknown option \"--\\x1B[2J\""},
       {"no arguments", {}, "", 2, "", "usage: kanzaro-convert"},
       {"too few arguments", {"length", "m"}, "", 2, "", "usage: kanzaro-convert"},
       {"unknown option", {"--frobnicate"}, "", 2, "", "unknown option \"--frobnicate\""},

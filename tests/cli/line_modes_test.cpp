@@ -1,6 +1,6 @@
 // The --batch and column loops over string streams: one output line for every
 // input line, whatever the line holds, and the exit status they return.
-#include "cli/line_conversion.h"
+#include "cli/line_modes.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,10 @@ const LineCase kBatchLines[] = {
     {"indices",               "0\t3\t7\t2",                  "1.242742384", true},
     {"ascii spellings",       "temperature\tK\tdegC\t300",   "26.85",       true},
     {"mixed spellings",       "6\t秒(s)\td\t86400",          "1.00000224",  true},
-    {"temperature identity",  "temperature\tdegF\tﾟF\tabc",  "abc",         true},
+    {"temperature identity",  "temperature\tdegF\tﾟF\t-40.0", "-40.0",      true},
+    {"identity, not a number", "temperature\tdegF\tﾟF\tabc", kNotANumber,   false},
+    {"identity, empty value", "temperature\tdegC\tdegC\t",   kNotANumber,   false},
+    {"identity, overflow",    "temperature\tK\tK\t1e999",     kOverflow,     false},
     {"crlf",                  "angle\tdeg\trad\t180\r",      "3.14159274",  true},
     {"not a number",          "length\tm\tmm\tabc",          kNotANumber,   false},
     {"empty value",           "length\tm\tmm\t",             kNotANumber,   false},
@@ -192,12 +195,13 @@ TEST(RunColumn, ConvertsOneValueALine) {
   EXPECT_EQ(converted.str(), "26.85\n-273.15\n");
 }
 
-// A temperature identity copies each line unread, the empty one included.
-TEST(RunColumn, TemperatureIdentityCopiesLines) {
-  std::istringstream in("1e3\n\n-\r\n");
+// A temperature identity copies each number as written (the CR dropped) and
+// refuses, line by line, what is not a number, the empty line included.
+TEST(RunColumn, TemperatureIdentityCopiesNumbersOnly) {
+  std::istringstream in("1e3\n\n-\r\n0.50\r\n");
   std::ostringstream out;
-  EXPECT_EQ(RunColumn(Units("temperature", "ﾟC", "degC"), in, out), 0);
-  EXPECT_EQ(out.str(), "1e3\n\n-\n");
+  EXPECT_EQ(RunColumn(Units("temperature", "ﾟC", "degC"), in, out), 1);
+  EXPECT_EQ(out.str(), std::string("1e3\n") + kNotANumber + "\n" + kNotANumber + "\n0.50\n");
 }
 
 // A stream buffer that hands out its text, then fails the way libstdc++'s

@@ -1,12 +1,13 @@
 // The read-convert-write loops of --batch and of the column mode.
-#include "cli/line_conversion.h"
+#include "cli/line_modes.h"
 
 #include <array>
 #include <string>
 #include <string_view>
 
-#include "cli/conversion_line.h"
+#include "cli/command_line.h"
 #include "cli/line_reader.h"
+#include "cli/result_line.h"
 
 namespace kanzaro::cli {
 namespace {
@@ -93,9 +94,9 @@ int RunLines(std::istream& in, std::ostream& out, LineOptions options, ConvertLi
   writer.Flush();
   if (reader.ReadFailed()) {
     if (options.errors != nullptr) *options.errors << "error: reading the input failed\n";
-    return 1;
+    return kExitFailed;
   }
-  return all_converted ? 0 : 1;
+  return all_converted ? kExitConverted : kExitFailed;
 }
 
 }  // namespace

@@ -9,9 +9,6 @@
 
 namespace kanzaro::cli {
 
-// The window's message for a text that is not a number.
-inline constexpr std::string_view kNotANumberLine = "error: 文字列は入力できません";
-
 // The "error:" line for a result that is not Converted.
 std::string FailureLine(const ConversionResult& result);
 

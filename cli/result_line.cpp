@@ -1,0 +1,64 @@
+// Result texts and failure lines for single conversions.
+#include "cli/result_line.h"
+
+#include "engine/catalogue.h"
+#include "engine/number_text.h"
+
+namespace kanzaro::cli {
+namespace {
+
+// The engine hands a temperature identity's text back unread, which is what
+// the window shows; a command line promises a number on every line, so the
+// text must read as one, by the rules of every other pair.
+bool IsTemperatureIdentity(const ResolvedUnits& units) {
+  return units.category == UnitCatalogue::kTemperature && units.source == units.target;
+}
+
+ConversionResult ConvertIdentity(const ConversionRequest& request) {
+  switch (ReadNumber(request.InputText, request.DecimalSeparator).status) {
+    case ReadStatus::kNotANumber:
+      return {ConversionOutcome::Failed, {}, kTypeMismatch};
+    case ReadStatus::kOutOfRange:
+      return {ConversionOutcome::Failed, {}, kOverflow};
+    case ReadStatus::kOk:
+      break;
+  }
+  return ConvertUnits(request);  // the text as given, like the window
+}
+
+}  // namespace
+
+std::string FailureLine(const ConversionResult& result) {
+  if (result.Outcome == ConversionOutcome::NoConversion) {
+    return "error: no conversion (unknown category or unit index)";
+  }
+  switch (result.FailureCode) {
+    case kTypeMismatch:
+      return "error: " + std::string(kTypeMismatchPrompt);  // the window's own words
+    case kOverflow:
+      return "error: overflow: the number or its result is beyond the double range";
+    case kSubscriptOutOfRange:
+      return "error: target unit index out of range";
+    default:
+      return "error: conversion failed (code " + std::to_string(result.FailureCode) + ")";
+  }
+}
+
+bool AppendConversion(const ResolvedUnits& units, std::string_view value, std::string& line) {
+  ConversionRequest request;
+  request.CategoryIndex = units.category;
+  request.SourceIndex = units.source;
+  request.TargetIndex = units.target;
+  request.InputText = value;
+  request.DecimalSeparator = ".";
+  const ConversionResult result =
+      IsTemperatureIdentity(units) ? ConvertIdentity(request) : ConvertUnits(request);
+  if (result.Outcome == ConversionOutcome::Converted) {
+    line += result.ResultText;
+    return true;
+  }
+  line += FailureLine(result);
+  return false;
+}
+
+}  // namespace kanzaro::cli

@@ -1,0 +1,48 @@
+// Echoed text: which bytes pass to the terminal and which are shown as \xNN.
+#include "cli/printable_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace kanzaro::cli {
+namespace {
+
+struct EscapeCase {
+  const char* name;
+  std::string text;
+  std::string printable;
+};
+
+TEST(PrintableText, EscapesControlsAndBrokenUtf8Only) {
+  // clang-format off
+  const EscapeCase cases[] = {
+      {"ascii",                  "kgf/mm2",                 "kgf/mm2"},
+      {"japanese and half-width", "長さ ﾟC kgf･m",            "長さ ﾟC kgf･m"},
+      {"tab and newline",        "a\tb\nc",                 "a\\x09b\\x0Ac"},
+      {"escape sequence",        "\x1B[31mX",               "\\x1B[31mX"},
+      {"delete",                 "a\x7F",                   "a\\x7F"},
+      {"C1 CSI",                 "\xC2\x9B" "31m",          "\\xC2\\x9B31m"},
+      {"C1 first and last",      "\xC2\x80\xC2\x9F",        "\\xC2\\x80\\xC2\\x9F"},
+      {"no-break space is kept", "\xC2\xA0",                "\xC2\xA0"},
+      {"lone continuation",      "a\x80z",                  "a\\x80z"},
+      {"invalid lead byte",      "\xFF\xFE",                "\\xFF\\xFE"},
+      {"truncated at the end",   "m\xE3\x81",               "m\\xE3\\x81"},
+      {"truncated mid-text",     "\xE3\x81x",               "\\xE3\\x81x"},
+      {"overlong slash",         "\xC0\xAF",                "\\xC0\\xAF"},
+      {"overlong three bytes",   "\xE0\x80\xAF",            "\\xE0\\x80\\xAF"},
+      {"surrogate",              "\xED\xA0\x80",            "\\xED\\xA0\\x80"},
+      {"beyond U+10FFFF",        "\xF4\x90\x80\x80",        "\\xF4\\x90\\x80\\x80"},
+      {"U+D7FF, U+E000",         "\xED\x9F\xBF\xEE\x80\x80", "\xED\x9F\xBF\xEE\x80\x80"},
+      {"U+10FFFF",               "\xF4\x8F\xBF\xBF",        "\xF4\x8F\xBF\xBF"},
+      {"four-byte emoji",        "\xF0\x9F\x98\x80",        "\xF0\x9F\x98\x80"},
+      {"NUL inside",             std::string("a\0b", 3),    "a\\x00b"},
+  };
+  // clang-format on
+  for (const EscapeCase& c : cases) {
+    EXPECT_EQ(PrintableText(c.text), c.printable) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace kanzaro::cli
