@@ -1,7 +1,7 @@
 // The kanzaro program: the main window, and the program ends with its last window.
 #include <QApplication>
 
-#include "ui/program_start.h"
+#include "ui/show_main_window.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);

@@ -1,7 +1,8 @@
-// ConvertUnits against its floor, the irreducible work of a conversion with
-// the same number routines: read the text, one multiplication, write the text.
-// Both report allocations per conversion; at the end the ratio of their times
-// is printed.
+// ConvertUnits against two floors: the irreducible work of a conversion with
+// the same number routines (read the text, one multiplication, write the
+// text), and the physical floor of bare std::from_chars, one multiplication
+// and std::to_chars. Each reports allocations per conversion; at the end the
+// ratios of the times are printed.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -12,60 +13,13 @@
 #include <vector>
 
 #include "bench/allocation_counter.h"
-#include "engine/catalogue.h"
+#include "bench/bench_cases.h"
+#include "bench/physical_floor.h"
 #include "engine/conversion.h"
-#include "engine/factor_table.h"
 #include "engine/number_text.h"
 
 namespace kanzaro::bench {
 namespace {
-
-struct Case {
-  std::int16_t category, source, target;
-  const char* text;
-};
-
-// Two or three everyday conversions from every category, short and long
-// inputs, plain and exponent results.
-// clang-format off
-constexpr Case kCases[] = {
-    {0, 3, 7, "1"},          {0, 2, 5, "123.456789"},  {0, 0, 7, "2.5e-3"},
-    {1, 2, 4, "42"},         {1, 0, 3, "0.75"},
-    {2, 5, 6, "1"},          {2, 2, 6, "3.14159"},     {2, 1, 4, "1e6"},
-    {3, 1, 3, "1"},          {3, 5, 4, "250.5"},
-    {4, 10, 6, "1"},         {4, 6, 0, "101325"},      {4, 14, 12, "0.987"},
-    {5, 6, 2, "1"},          {5, 3, 5, "1500"},
-    {6, 0, 3, "86400"},      {6, 1, 2, "12"},
-    {7, 0, 1, "180"},        {7, 2, 0, "-50"},
-    {8, 0, 3, "7.85"},       {8, 5, 1, "8.34"},
-    {9, 1, 6, "1000"},       {9, 3, 2, "62.4"},
-    {10, 4, 5, "1.002"},     {10, 7, 0, "2.42"},
-    {11, 5, 0, "1"},         {11, 6, 2, "1.08e-5"},
-    {12, 2, 0, "300"},       {12, 0, 1, "-40"},        {12, 1, 2, "98.6"},
-};
-// clang-format on
-constexpr std::size_t kCaseCount = std::size(kCases);
-
-ConversionRequest RequestOf(const Case& c) {
-  ConversionRequest request;
-  request.CategoryIndex = c.category;
-  request.SourceIndex = c.source;
-  request.TargetIndex = c.target;
-  request.InputText = c.text;
-  request.DecimalSeparator = ".";
-  return request;
-}
-
-// The floor's factor: the table entry, or for temperature the ratio of result
-// to input, so that the floor writes the same texts as ConvertUnits.
-double FloorFactor(const Case& c) {
-  if (c.category != UnitCatalogue::kTemperature) {
-    return FactorTableOf(c.category).Row(c.source)[static_cast<std::size_t>(c.target)];
-  }
-  const double input = ReadNumber(c.text, ".").value;
-  const double result = ReadNumber(ConvertUnits(RequestOf(c)).ResultText, ".").value;
-  return result / input;
-}
 
 // Allocations the result texts themselves hold over `iterations` runs through
 // the cases: a text on the heap (beyond the small-string buffer) holds one.
@@ -106,29 +60,33 @@ void BM_ConvertUnits(benchmark::State& state) {
 }
 BENCHMARK(BM_ConvertUnits);
 
-void BM_Floor(benchmark::State& state) {
-  struct FloorCase {
-    std::string_view text;
-    double factor;
-  };
-  std::vector<FloorCase> cases;
-  for (const Case& c : kCases) cases.push_back({c.text, FloorFactor(c)});
+// A floor's loop: `convert(text, factor)` gives the result text.
+template <typename FloorConvert>
+void RunFloor(benchmark::State& state, FloorConvert convert) {
+  const std::vector<FloorCase> cases = FloorCases();
   std::size_t next = 0;
   const std::uint64_t allocations_before = AllocationCount();
   for (auto _ : state) {
-    const ReadNumberResult number = ReadNumber(cases[next].text, ".");
-    std::string text = WriteNumber(number.value * cases[next].factor, ".");
+    std::string text = convert(cases[next].text, cases[next].factor);
     benchmark::DoNotOptimize(text);
     next = next + 1 == kCaseCount ? 0 : next + 1;
   }
-  ReportAllocations(state, AllocationCount() - allocations_before, [&](std::size_t i) {
-    return WriteNumber(ReadNumber(cases[i].text, ".").value * cases[i].factor, ".");
-  });
+  ReportAllocations(state, AllocationCount() - allocations_before,
+                    [&](std::size_t i) { return convert(cases[i].text, cases[i].factor); });
   state.SetItemsProcessed(state.iterations());
+}
+
+void BM_Floor(benchmark::State& state) {
+  RunFloor(state, [](std::string_view text, double factor) {
+    return WriteNumber(ReadNumber(text, ".").value * factor, ".");
+  });
 }
 BENCHMARK(BM_Floor);
 
-// The console report, followed by the ratio of the two benchmarks' CPU times.
+void BM_PhysicalFloor(benchmark::State& state) { RunFloor(state, PhysicalFloorConvert); }
+BENCHMARK(BM_PhysicalFloor);
+
+// The console report, followed by the ratios of ConvertUnits's CPU time to the floors'.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   using ConsoleReporter::ConsoleReporter;
@@ -147,15 +105,19 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
   void Finalize() override {
     ConsoleReporter::Finalize();
-    const auto convert = ns_per_conversion_.find("BM_ConvertUnits");
-    const auto floor = ns_per_conversion_.find("BM_Floor");
-    if (convert == ns_per_conversion_.end() || floor == ns_per_conversion_.end()) return;
-    GetOutputStream() << std::fixed << std::setprecision(2)
-                      << "ConvertUnits / floor: " << convert->second / floor->second
-                      << "x (goal: at most 1.10x)\n";
+    PrintRatio("BM_Floor", "floor", "1.10");
+    PrintRatio("BM_PhysicalFloor", "physical floor", "1.15");
   }
 
  private:
+  void PrintRatio(const std::string& floor_name, std::string_view label, std::string_view goal) {
+    const auto convert = ns_per_conversion_.find("BM_ConvertUnits");
+    const auto floor = ns_per_conversion_.find(floor_name);
+    if (convert == ns_per_conversion_.end() || floor == ns_per_conversion_.end()) return;
+    GetOutputStream() << std::fixed << std::setprecision(2) << "ConvertUnits / " << label << ": "
+                      << convert->second / floor->second << "x (goal: at most " << goal << "x)\n";
+  }
+
   std::map<std::string, double> ns_per_conversion_;
 };
 

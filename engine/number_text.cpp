@@ -85,9 +85,8 @@ long long LeadingDecimalExponent(std::string_view text, const NumberShape& shape
   return 0;
 }
 
-}  // namespace
-
-ReadNumberResult ReadNumber(std::string_view text, std::string_view decimal_separator) noexcept {
+// The full grammar: a sign, the locale's separator, under- and overflow.
+ReadNumberResult ReadByShape(std::string_view text, std::string_view decimal_separator) noexcept {
   NumberShape shape;
   if (!ParseShape(text, decimal_separator, shape)) return {ReadStatus::kNotANumber, 0.0};
 
@@ -128,27 +127,55 @@ ReadNumberResult ReadNumber(std::string_view text, std::string_view decimal_sepa
   return {ReadStatus::kOk, value};
 }
 
+// Whether a separator could stand where from_chars reads an exponent; the
+// grammar takes it as the separator there.
+bool MayBeExponentMark(std::string_view decimal_separator) {
+  return !decimal_separator.empty() &&
+         (decimal_separator.front() == 'e' || decimal_separator.front() == 'E');
+}
+
+// to_chars writes its exponent, when there is one, as "e" then a sign and two
+// or three digits: it is found from the end without a scan.
+char* ExponentMark(char* begin, char* end) {
+  for (std::ptrdiff_t back : {4, 5}) {
+    if (end - begin > back && end[-back] == 'e') return end - back;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+ReadNumberResult ReadNumber(std::string_view text, std::string_view decimal_separator) noexcept {
+  // Most texts are what from_chars reads by itself: no "+", "." as the
+  // separator, a finite value in range. A text it reads in full and finite is
+  // one the grammar takes with the same value; everything else, including
+  // "inf" and "nan", goes the long way.
+  if (!MayBeExponentMark(decimal_separator)) {
+    double value = 0.0;
+    const char* const end = text.data() + text.size();
+    const auto [stop, ec] = std::from_chars(text.data(), end, value);
+    if (ec == std::errc() && stop == end && std::isfinite(value)) return {ReadStatus::kOk, value};
+  }
+  return ReadByShape(text, decimal_separator);
+}
+
 std::string WriteNumber(double value, std::string_view decimal_separator) {
   if (value == 0.0) return "0";  // also for -0.0
-  if (decimal_separator.empty()) decimal_separator = ".";
   std::array<char, kMaxNumberTextBytes> buffer;
-  const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                       std::chars_format::general, 15);
+  char* const begin = buffer.data();
+  const auto [end, ec] =
+      std::to_chars(begin, begin + buffer.size(), value, std::chars_format::general, 15);
   if (ec != std::errc()) return {};  // not reached for finite doubles
-  const std::string_view digits(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+  if (char* const mark = ExponentMark(begin, end)) *mark = 'E';
+  const std::string_view digits(begin, static_cast<std::size_t>(end - begin));
+  const std::size_t point = decimal_separator.empty() || decimal_separator == "."
+                                ? std::string_view::npos
+                                : digits.find('.');
+  if (point == std::string_view::npos) return std::string(digits);
   std::string text;
   // Exactly the final size, so short results stay inside the string object.
-  text.reserve(digits.size() +
-               (digits.find('.') == std::string_view::npos ? 0 : decimal_separator.size() - 1));
-  for (const char* p = buffer.data(); p != end; ++p) {
-    if (*p == '.') {
-      text += decimal_separator;
-    } else if (*p == 'e') {
-      text += 'E';
-    } else {
-      text += *p;
-    }
-  }
+  text.reserve(digits.size() - 1 + decimal_separator.size());
+  text.append(digits.substr(0, point)).append(decimal_separator).append(digits.substr(point + 1));
   return text;
 }
 

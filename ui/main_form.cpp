@@ -25,8 +25,6 @@
 namespace kanzaro {
 namespace {
 
-main_form* g_instance = nullptr;
-
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
 
 QString Utf8(std::string_view text) {
@@ -87,19 +85,11 @@ main_form::main_form(MessagePrompter& prompter, QWidget* parent)
       Label4(new QLabel(this)),
       Label5(new QLabel(this)),
       prompter_(prompter) {
-  Q_ASSERT(g_instance == nullptr);
-  g_instance = this;
   setAttribute(Qt::WA_DeleteOnClose);
   BuildControls();
   BindEvents();
   Form_Load();
 }
-
-main_form::~main_form() {
-  if (g_instance == this) g_instance = nullptr;
-}
-
-main_form* main_form::Instance() { return g_instance; }
 
 void main_form::SetVersionDialogOpener(std::function<void()> opener) {
   version_dialog_opener_ = std::move(opener);
@@ -234,11 +224,11 @@ void main_form::text1_keypress(std::int16_t& keyascii) {
   keyascii = 0;
 }
 
-void main_form::Text1_Click() { Module1::ResetConvertCaption(); }
+void main_form::Text1_Click() { Module1::ResetConvertCaption(*this); }
 
-void main_form::Combo2_Click() { Module1::ResetConvertCaption(); }
+void main_form::Combo2_Click() { Module1::ResetConvertCaption(*this); }
 
-void main_form::Combo3_Click() { Module1::ResetConvertCaption(); }
+void main_form::Combo3_Click() { Module1::ResetConvertCaption(*this); }
 
 void main_form::Command3_Click() {
   if (Combo1->currentText().isEmpty()) {
@@ -249,7 +239,7 @@ void main_form::Command3_Click() {
     prompter_.ShowMessage(this, Utf8("変換元に数値を入力してください"));
     return;
   }
-  Module1::ConvertUnits();
+  Module1::ConvertUnits(*this);
   SetConvertCaption(Utf8(kConvertFinishedCaption));
 }
 

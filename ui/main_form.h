@@ -28,10 +28,6 @@ class main_form : public QDialog {
  public:
   explicit main_form(MessagePrompter& prompter = DefaultMessagePrompter(),
                      QWidget* parent = nullptr);
-  ~main_form() override;
-
-  // The single instance, or nullptr when none is loaded.
-  static main_form* Instance();
 
   // Run by Command2_Click; with none set the button does nothing.
   void SetVersionDialogOpener(std::function<void()> opener);

@@ -14,18 +14,14 @@
 
 namespace kanzaro::Module1 {
 
-void ConvertUnits() {
-  main_form* const form = main_form::Instance();
-  if (form == nullptr) return;
-
-  // Read order: input, target, category, then the source only for a category.
-  const QByteArray input = form->Text1->text().toUtf8();
+void ConvertUnits(main_form& form) {
+  const QByteArray input = form.Text1->text().toUtf8();
   ConversionRequest request;
   request.InputText = std::string_view(input.constData(), static_cast<std::size_t>(input.size()));
-  request.TargetIndex = static_cast<std::int16_t>(form->Combo3->currentIndex());
-  request.CategoryIndex = static_cast<std::int16_t>(form->Combo1->currentIndex());
+  request.TargetIndex = static_cast<std::int16_t>(form.Combo3->currentIndex());
+  request.CategoryIndex = static_cast<std::int16_t>(form.Combo1->currentIndex());
   if (UnitCatalogue::IsCategoryIndex(request.CategoryIndex)) {
-    request.SourceIndex = static_cast<std::int16_t>(form->Combo2->currentIndex());
+    request.SourceIndex = static_cast<std::int16_t>(form.Combo2->currentIndex());
   }
   const QByteArray separator = QLocale().decimalPoint().toUtf8();
   request.DecimalSeparator =
@@ -34,20 +30,21 @@ void ConvertUnits() {
   const ConversionResult result = kanzaro::ConvertUnits(request);
   switch (result.Outcome) {
     case ConversionOutcome::Converted:
-      form->Text2->setText(QString::fromUtf8(result.ResultText.data(),
-                                             static_cast<qsizetype>(result.ResultText.size())));
+      form.Text2->setText(QString::fromUtf8(result.ResultText.data(),
+                                            static_cast<qsizetype>(result.ResultText.size())));
       break;
     case ConversionOutcome::Failed:
       if (result.FailureCode == kTypeMismatch) {
-        const QPointer<main_form> guard(form);
-        form->Prompter().ShowMessage(form, QString::fromUtf8(kTypeMismatchPrompt));
+        // The close box still works while the message is open.
+        const QPointer<main_form> guard(&form);
+        form.Prompter().ShowMessage(&form, QString::fromUtf8(kTypeMismatchPrompt));
         if (guard.isNull()) return;
-        form->Text1->setText(QString());
-        form->Text2->setText(QString());
+        form.Text1->setText(QString());
+        form.Text2->setText(QString());
       } else {
         // An overflow or a bad index: an earlier result must not stand beside
         // the new input as if it were its conversion.
-        form->Text2->setText(QString());
+        form.Text2->setText(QString());
       }
       break;
     case ConversionOutcome::NoConversion:
@@ -55,10 +52,8 @@ void ConvertUnits() {
   }
 }
 
-void ResetConvertCaption() {
-  if (main_form* const form = main_form::Instance()) {
-    form->SetConvertCaption(QString::fromUtf8(kConvertPromptCaption));
-  }
+void ResetConvertCaption(main_form& form) {
+  form.SetConvertCaption(QString::fromUtf8(kConvertPromptCaption));
 }
 
 }  // namespace kanzaro::Module1

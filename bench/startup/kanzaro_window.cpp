@@ -4,7 +4,7 @@
 
 #include "first_paint_probe.h"
 #include "ui/main_form.h"
-#include "ui/program_start.h"
+#include "ui/show_main_window.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);

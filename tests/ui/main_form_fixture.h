@@ -41,7 +41,7 @@ class RecordingPrompter final : public MessagePrompter {
  public:
   void ShowMessage(QWidget* parent, const QString& prompt) override {
     Prompt seen{prompt, parent, {}, {}, {}};
-    if (const main_form* form = main_form::Instance()) {
+    if (const auto* form = qobject_cast<const main_form*>(parent)) {
       seen.text1 = form->Text1->text();
       seen.text2 = form->Text2->text();
       seen.caption = form->Command3->text();

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QPointer>
 #include <QTest>
+#include <memory>
 
 #include "main_form_fixture.h"
 #include "ui/main_form.h"
@@ -47,6 +48,7 @@ class tst_main_form_convert : public QObject {
   void noConversion();
   void enterKey_data();
   void enterKey();
+  void eachWindowItsOwn();
 
  private:
   // Chooses the category and units, types the input and converts.
@@ -322,6 +324,31 @@ void tst_main_form_convert::enterKey() {
   QCOMPARE(form_->Text2->text(), converts ? QStringLiteral("36.5") : QString());
   QCOMPARE(form_->Command3->text(), converts ? kFinished : kPrompt);
   QVERIFY(prompter_.prompts.isEmpty());
+}
+
+// The conversion, its message and the caption reset act on the window they
+// are run for, and on no other.
+void tst_main_form_convert::eachWindowItsOwn() {
+  RecordingPrompter other_prompter;
+  const std::unique_ptr<main_form> other(ShowForm(other_prompter));
+  QVERIFY(other);
+  QVERIFY(Choose(other->Combo1, 0));
+  QTest::keyClicks(other->Text1, QStringLiteral("5"));
+
+  QVERIFY(Convert(12, 0, 1, "100"));
+  QCOMPARE(form_->Text2->text(), QStringLiteral("212"));
+  Click(other->Text1);
+  QCOMPARE(form_->Command3->text(), kFinished);
+  Retype(form_->Text1, QStringLiteral("1-2"));
+  Click(form_->Command3);
+
+  QCOMPARE(prompter_.Texts(), QStringList{kNotANumber});
+  QCOMPARE(prompter_.prompts.first().text1, QStringLiteral("1-2"));
+  QCOMPARE(form_->Text1->text(), QString());
+  QVERIFY(other_prompter.prompts.isEmpty());
+  QCOMPARE(other->Text1->text(), QStringLiteral("5"));
+  QCOMPARE(other->Text2->text(), QString());
+  QCOMPARE(other->Command3->text(), kPrompt);
 }
 
 QTEST_MAIN(tst_main_form_convert)

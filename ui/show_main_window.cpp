@@ -1,5 +1,5 @@
 // Start-up shared by the kanzaro program and its start-up benchmark.
-#include "ui/program_start.h"
+#include "ui/show_main_window.h"
 
 #include <QApplication>
 #include <QString>

@@ -33,7 +33,7 @@ constexpr QFileDevice::Permissions kRunnable = kPlain | QFileDevice::ExeOwner;
 
 }  // namespace
 
-class tst_program_start_seams : public QObject {
+class tst_file_search_and_program_starter : public QObject {
   Q_OBJECT
 
  private slots:
@@ -49,7 +49,7 @@ class tst_program_start_seams : public QObject {
   QTemporaryDir tree_;
 };
 
-void tst_program_start_seams::initTestCase() {
+void tst_file_search_and_program_starter::initTestCase() {
   QVERIFY(tree_.isValid());
   const QDir root(tree_.path());
   QVERIFY(root.mkpath(QStringLiteral("folder")));
@@ -65,7 +65,7 @@ void tst_program_start_seams::initTestCase() {
                       root.filePath(QStringLiteral("folder link"))));
 }
 
-void tst_program_start_seams::findsOrdinaryFile_data() {
+void tst_file_search_and_program_starter::findsOrdinaryFile_data() {
   QTest::addColumn<QString>("path");  // below the tree; empty: the empty text
   QTest::addColumn<bool>("found");
 
@@ -81,7 +81,7 @@ void tst_program_start_seams::findsOrdinaryFile_data() {
   QTest::newRow("empty text") << "" << false;
 }
 
-void tst_program_start_seams::findsOrdinaryFile() {
+void tst_file_search_and_program_starter::findsOrdinaryFile() {
   QFETCH(QString, path);
   QFETCH(bool, found);
   const SystemFileSearch search;
@@ -90,7 +90,7 @@ void tst_program_start_seams::findsOrdinaryFile() {
   if (!full.isEmpty()) QCOMPARE(search.FindsOrdinaryFile(Backslashed(full)), found);
 }
 
-void tst_program_start_seams::startFails_data() {
+void tst_file_search_and_program_starter::startFails_data() {
   QTest::addColumn<QString>("path");
   QTest::newRow("empty text") << "";
   QTest::newRow("nothing there") << "missing.exe";
@@ -100,7 +100,7 @@ void tst_program_start_seams::startFails_data() {
   QTest::newRow("a command line, not a program") << "MSINFO32.EXE --help";
 }
 
-void tst_program_start_seams::startFails() {
+void tst_file_search_and_program_starter::startFails() {
   QFETCH(QString, path);
   DetachedProgramStarter starter;
   const QString full = path.isEmpty() ? QString() : QDir(tree_.path()).filePath(path);
@@ -110,7 +110,7 @@ void tst_program_start_seams::startFails() {
 // A program at a path with a space, quotes and ";", named the Windows way.
 // Through a shell the path would be split into words and commands; a start
 // that waited would return only after the program gave up waiting itself.
-void tst_program_start_seams::startsDetachedWithoutShell() {
+void tst_file_search_and_program_starter::startsDetachedWithoutShell() {
   QTemporaryDir work;
   QVERIFY(work.isValid());
   const QDir dir(work.filePath(QStringLiteral("with space")));
@@ -137,5 +137,5 @@ void tst_program_start_seams::startsDetachedWithoutShell() {
   QVERIFY(!QFileInfo::exists(work.filePath(QStringLiteral("injected"))));
 }
 
-QTEST_MAIN(tst_program_start_seams)
-#include "tst_program_start_seams.moc"
+QTEST_MAIN(tst_file_search_and_program_starter)
+#include "tst_file_search_and_program_starter.moc"

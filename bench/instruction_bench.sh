@@ -1,0 +1,35 @@
+#!/bin/sh
+# Instructions per conversion of ConvertUnits and of the physical floor
+# (bare from_chars, one multiplication, to_chars), counted by callgrind over
+# the same cases, and their ratio.
+#   bench/instruction_bench.sh [path/to/instruction_driver] [rounds]
+# Needs valgrind.
+set -eu
+
+driver=${1:-build-bench/bench/instruction_driver}
+rounds=${2:-2000}
+
+if ! command -v valgrind > /dev/null; then
+  echo "instruction_bench.sh: valgrind is missing (apt-get install valgrind)" >&2
+  exit 2
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Instructions executed inside the given function and everything it calls.
+count() {
+  valgrind --tool=callgrind --callgrind-out-file="$work/out" --toggle-collect="$2" \
+    "$driver" "$1" "$rounds" > "$work/conversions" 2> "$work/log"
+  sed -n 's/.*Collected : *\([0-9]*\).*/\1/p' "$work/log"
+}
+
+convert=$(count convert '*RunConvertUnits*')
+physical=$(count physical '*RunPhysicalFloor*')
+conversions=$(cat "$work/conversions")
+awk -v c="$convert" -v p="$physical" -v n="$conversions" 'BEGIN {
+  printf "%d conversions\n", n
+  printf "ConvertUnits:   %12d instructions, %6.1f a conversion\n", c, c / n
+  printf "physical floor: %12d instructions, %6.1f a conversion\n", p, p / n
+  printf "ConvertUnits / physical floor: %.3fx (goal: at most 1.15x)\n", c / p
+}'

@@ -1,0 +1,60 @@
+// A tiny driver for counting instructions under callgrind: it runs the
+// benchmark cases through ConvertUnits or through the physical floor, each in
+// its own function so that callgrind can collect that function alone
+// (instruction_bench.sh passes --toggle-collect).
+//   instruction_driver convert|physical [rounds]
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bench/bench_cases.h"
+#include "bench/physical_floor.h"
+#include "engine/conversion.h"
+
+namespace kanzaro::bench {
+namespace {
+
+[[gnu::noinline]] std::size_t RunConvertUnits(const std::vector<ConversionRequest>& requests,
+                                              long rounds) {
+  std::size_t bytes = 0;
+  for (long round = 0; round < rounds; ++round) {
+    for (const ConversionRequest& request : requests)
+      bytes += ConvertUnits(request).ResultText.size();
+  }
+  return bytes;
+}
+
+[[gnu::noinline]] std::size_t RunPhysicalFloor(const std::vector<FloorCase>& cases, long rounds) {
+  std::size_t bytes = 0;
+  for (long round = 0; round < rounds; ++round) {
+    for (const FloorCase& c : cases) bytes += PhysicalFloorConvert(c.text, c.factor).size();
+  }
+  return bytes;
+}
+
+}  // namespace
+}  // namespace kanzaro::bench
+
+// The result lengths end here, so that no conversion can be left out.
+volatile std::size_t sink = 0;
+
+int main(int argc, char** argv) {
+  using namespace kanzaro::bench;
+  const std::string_view mode = argc > 1 ? argv[1] : "";
+  const long rounds = argc > 2 ? std::atol(argv[2]) : 1000;
+  if (mode == "convert") {
+    std::vector<kanzaro::ConversionRequest> requests;
+    for (const Case& c : kCases) requests.push_back(RequestOf(c));
+    sink = RunConvertUnits(requests, rounds);
+  } else if (mode == "physical") {
+    sink = RunPhysicalFloor(FloorCases(), rounds);
+  } else {
+    std::fprintf(stderr, "usage: instruction_driver convert|physical [rounds]\n");
+    return 2;
+  }
+  // The number of conversions, for the script.
+  std::printf("%ld\n", rounds * static_cast<long>(kCaseCount));
+  return 0;
+}
