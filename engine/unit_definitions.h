@@ -5,9 +5,30 @@
 
 #include <string>
 
+#include "engine/big_unsigned.h"
 #include "engine/factor_table.h"
 
 namespace kanzaro {
+
+// An exact positive quantity: numerator / denominator * pi^pi_power, not
+// necessarily in lowest terms.
+struct ExactQuantity {
+  BigUnsigned numerator;
+  BigUnsigned denominator;
+  int pi_power = 0;
+};
+
+// The value of one unit in the SI unit of its category (CategoryData::si_unit).
+// Preconditions: a factor category and a unit within it.
+ExactQuantity ExactValueOf(int category, int unit);
+
+// The exact factor from one unit to another, before any rounding.
+// Preconditions as for ExactFactor.
+ExactQuantity ExactRatioOf(int category, int from, int to);
+
+// quantity rounded once to the nearest double, ties to even. pi is carried as an
+// interval of 100 decimals; NaN if the two ends of the interval round apart.
+double RoundToNearest(const ExactQuantity& quantity);
 
 // The ratio of the two units' exact values, rounded once to the nearest double
 // (ties to even). Preconditions as for FactorTableOf(category).Row(from)[to].
