@@ -1,12 +1,15 @@
 #!/bin/sh
-# Throughput and peak memory of kanzaro-convert --batch on generated input.
-#   bench/batch_bench.sh [path/to/kanzaro-convert] [lines]
+# Throughput and peak memory of kanzaro-convert --batch on generated input,
+# then its time against the minimal batch program on index requests.
+#   bench/batch_bench.sh [path/to/kanzaro-convert] [lines] [path/to/minimal_batch]
 # Runs the full size and a tenth of it: equal peak RSS shows memory does not
 # grow with the input. Needs /usr/bin/time (Debian package "time").
 set -eu
 
 exe=${1:-build/cli/kanzaro-convert}
 lines=${2:-1000000}
+minimal=${3:-$(dirname "$exe")/../bench/minimal_batch}
+runs=${BATCH_BENCH_RUNS:-9}
 
 if [ ! -x /usr/bin/time ]; then
   echo "batch_bench.sh: /usr/bin/time is missing (apt-get install time)" >&2
@@ -56,6 +59,60 @@ run() {
     }' "$work/time.txt"
 }
 
+# Requests of the twelve factor categories by index, the input the minimal
+# program understands.
+generate_indices() {
+  awk -v n="$1" 'BEGIN {
+    split("0\t3\t7|1\t2\t4|2\t5\t6|3\t1\t3|4\t10\t6|5\t6\t2|6\t0\t3|7\t0\t1|" \
+          "8\t0\t3|9\t1\t6|10\t4\t5|11\t5\t0|4\t6\t0|0\t0\t7", req, "|")
+    for (i = 0; i < n; i++) {
+      printf "%s\t%d.%03d\n", req[i % 14 + 1], i % 100000, i % 997
+    }
+  }'
+}
+
+# Wall time of one run in nanoseconds.
+wall() {
+  start=$(date +%s%N)
+  "$@" < "$work/idx.tsv" > /dev/null
+  end=$(date +%s%N)
+  echo $((end - start))
+}
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+compare() {
+  generate_indices "$lines" > "$work/idx.tsv"
+  "$exe" --batch < "$work/idx.tsv" > "$work/batch.txt"
+  "$minimal" < "$work/idx.tsv" > "$work/minimal.txt"
+  if ! cmp -s "$work/batch.txt" "$work/minimal.txt"; then
+    echo "batch_bench.sh: the minimal program's output differs from --batch" >&2
+    cmp "$work/batch.txt" "$work/minimal.txt" >&2 || true
+    exit 1
+  fi
+  # Interleaved runs, so that both see the same machine.
+  : > "$work/batch.ns"
+  : > "$work/minimal.ns"
+  i=0
+  while [ "$i" -lt "$runs" ]; do
+    wall "$exe" --batch >> "$work/batch.ns"
+    wall "$minimal" >> "$work/minimal.ns"
+    i=$((i + 1))
+  done
+  awk -v n="$lines" -v b="$(median < "$work/batch.ns")" -v m="$(median < "$work/minimal.ns")" \
+      -v runs="$runs" 'BEGIN {
+    printf "index requests, %d lines, median of %d interleaved runs:\n", n, runs
+    printf "  kanzaro-convert --batch  %6.3f s\n", b / 1e9
+    printf "  minimal batch program    %6.3f s\n", m / 1e9
+    printf "  --batch / minimal: %.2fx (goal: at most 1.30x)\n", b / m
+  }'
+}
+
 echo "kanzaro-convert --batch ($exe)"
 run "$((lines / 10))"
 run "$lines"
+if [ -x "$minimal" ]; then
+  compare
+else
+  echo "batch_bench.sh: no minimal batch program at $minimal; ratio skipped" >&2
+fi

@@ -1,6 +1,7 @@
 // The read-convert-write loops of --batch and of the column mode.
 #include "cli/line_modes.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -43,35 +44,56 @@ std::string TooLongLine() {
   return "error: line longer than " + std::to_string(LineReader::kMaxLineBytes) + " bytes";
 }
 
-// Splits at TABs; returns the number of fields, which may exceed `fields.size()`.
-template <std::size_t N>
-std::size_t SplitFields(std::string_view line, std::array<std::string_view, N>& fields) {
+// The first three fields of a request line (CATEGORY, FROM, TO) and the rest
+// of it, which may hold more TABs; false when the line has fewer than four
+// fields. A byte loop: the names are short, a search call for each would cost
+// more than the search.
+bool SplitNames(std::string_view line, std::array<std::string_view, 3>& names,
+                std::string_view& rest) {
   std::size_t count = 0;
-  for (;;) {
-    const std::size_t tab = line.find('\t');
-    if (count < N) fields[count] = line.substr(0, tab);
-    ++count;
-    if (tab == std::string_view::npos) return count;
-    line.remove_prefix(tab + 1);
+  const char* start = line.data();
+  const char* const end = line.data() + line.size();
+  for (const char* p = start; p != end; ++p) {
+    if (*p != '\t') continue;
+    names[count++] = std::string_view(start, static_cast<std::size_t>(p - start));
+    start = p + 1;
+    if (count == names.size()) {
+      rest = std::string_view(start, static_cast<std::size_t>(end - start));
+      return true;
+    }
   }
+  return false;
 }
 
-// Converts one batch line, appending its output to `out`.
-bool ConvertRequestLine(std::string_view line, std::string& out) {
-  std::array<std::string_view, 4> fields;
-  const std::size_t count = SplitFields(line, fields);
-  if (count != fields.size()) {
-    out += "error: expected 4 TAB-separated fields (CATEGORY FROM TO VALUE), got ";
-    out += std::to_string(count);
+void AppendFieldCountError(std::string_view line, std::string& out) {
+  const auto count = static_cast<std::size_t>(std::count(line.begin(), line.end(), '\t')) + 1;
+  out += "error: expected 4 TAB-separated fields (CATEGORY FROM TO VALUE), got ";
+  out += std::to_string(count);
+}
+
+// Converts one batch line, appending its output to `out`. The value is not
+// searched for a fourth TAB up front: a value holding one is no number and
+// so never converts, and only then does the field count replace the error.
+bool ConvertRequestLine(std::string_view line, FactorSource factors, std::string& out) {
+  std::array<std::string_view, 3> names;
+  std::string_view value;
+  if (!SplitNames(line, names, value)) {
+    AppendFieldCountError(line, out);
     return false;
   }
+  const std::size_t line_start = out.size();
+  ResolvedUnits units;
   std::string error;
-  const std::optional<ResolvedUnits> units = ResolveUnits(fields[0], fields[1], fields[2], error);
-  if (!units) {
+  if (ResolveUnits(names[0], names[1], names[2], units, error)) {
+    if (AppendConversion(units, factors, value, out)) return true;
+  } else {
     out += error;
-    return false;
   }
-  return AppendConversion(*units, fields[3], out);
+  if (value.find('\t') != std::string_view::npos) {
+    out.resize(line_start);
+    AppendFieldCountError(line, out);
+  }
+  return false;
 }
 
 template <typename ConvertLine>
@@ -102,14 +124,18 @@ int RunLines(std::istream& in, std::ostream& out, LineOptions options, ConvertLi
 }  // namespace
 
 int RunBatch(std::istream& in, std::ostream& out, LineOptions options) {
-  return RunLines(in, out, options, ConvertRequestLine);
+  return RunLines(in, out, options,
+                  [factors = options.factors](std::string_view line, std::string& line_out) {
+                    return ConvertRequestLine(line, factors, line_out);
+                  });
 }
 
 int RunColumn(const ResolvedUnits& units, std::istream& in, std::ostream& out,
               LineOptions options) {
-  return RunLines(in, out, options, [&units](std::string_view value, std::string& line) {
-    return AppendConversion(units, value, line);
-  });
+  return RunLines(in, out, options,
+                  [&units, factors = options.factors](std::string_view value, std::string& line) {
+                    return AppendConversion(units, factors, value, line);
+                  });
 }
 
 }  // namespace kanzaro::cli

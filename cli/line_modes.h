@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "cli/unit_lookup.h"
+#include "engine/conversion.h"
 
 namespace kanzaro::cli {
 
@@ -15,6 +16,8 @@ struct LineOptions {
   // Where a failure to read the input is reported; it is no input line, so it
   // does not go to the output.
   std::ostream* errors = nullptr;
+  // Listed factors, as the window converts, or the exact ones (--exact).
+  FactorSource factors = FactorSource::kListed;
 };
 
 // Reads CATEGORY<TAB>FROM<TAB>TO<TAB>VALUE lines and writes exactly one line

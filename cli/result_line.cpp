@@ -14,21 +14,21 @@ bool IsTemperatureIdentity(const ResolvedUnits& units) {
   return units.category == UnitCatalogue::kTemperature && units.source == units.target;
 }
 
-ConversionResult ConvertIdentity(const ConversionRequest& request) {
+ConversionStatus ConvertIdentity(const ConversionRequest& request, std::string& line) {
   switch (ReadNumber(request.InputText, request.DecimalSeparator).status) {
     case ReadStatus::kNotANumber:
-      return {ConversionOutcome::Failed, {}, kTypeMismatch};
+      return {ConversionOutcome::Failed, kTypeMismatch};
     case ReadStatus::kOutOfRange:
-      return {ConversionOutcome::Failed, {}, kOverflow};
+      return {ConversionOutcome::Failed, kOverflow};
     case ReadStatus::kOk:
       break;
   }
-  return ConvertUnits(request);  // the text as given, like the window
+  return AppendConvertedText(request, line);  // the text as given, like the window
 }
 
 }  // namespace
 
-std::string FailureLine(const ConversionResult& result) {
+std::string FailureLine(const ConversionStatus& result) {
   if (result.Outcome == ConversionOutcome::NoConversion) {
     return "error: no conversion (unknown category or unit index)";
   }
@@ -44,20 +44,20 @@ std::string FailureLine(const ConversionResult& result) {
   }
 }
 
-bool AppendConversion(const ResolvedUnits& units, std::string_view value, std::string& line) {
+bool AppendConversion(const ResolvedUnits& units, FactorSource factors, std::string_view value,
+                      std::string& line) {
   ConversionRequest request;
   request.CategoryIndex = units.category;
   request.SourceIndex = units.source;
   request.TargetIndex = units.target;
   request.InputText = value;
   request.DecimalSeparator = ".";
-  const ConversionResult result =
-      IsTemperatureIdentity(units) ? ConvertIdentity(request) : ConvertUnits(request);
-  if (result.Outcome == ConversionOutcome::Converted) {
-    line += result.ResultText;
-    return true;
-  }
-  line += FailureLine(result);
+  request.Factors = factors;
+  // The result goes straight into the caller's line, with no text of its own.
+  const ConversionStatus status = IsTemperatureIdentity(units) ? ConvertIdentity(request, line)
+                                                               : AppendConvertedText(request, line);
+  if (status.Outcome == ConversionOutcome::Converted) return true;
+  line += FailureLine(status);
   return false;
 }
 

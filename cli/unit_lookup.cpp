@@ -1,8 +1,7 @@
 // Name lookup over the catalogue and the error texts for names it does not know.
 #include "cli/unit_lookup.h"
 
-#include <algorithm>
-#include <charconv>
+#include <cstddef>
 #include <span>
 
 #include "cli/printable_text.h"
@@ -10,9 +9,18 @@
 namespace kanzaro::cli {
 namespace {
 
-bool IsAllDigits(std::string_view name) {
-  return !name.empty() &&
-         std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; });
+// The number an all-digit name spells, saturated well above any index; nullopt
+// for a name with any other character. One pass: batch lines look names up
+// one by one.
+std::optional<std::size_t> DigitsValue(std::string_view name) {
+  if (name.empty()) return std::nullopt;
+  constexpr std::size_t kSaturated = 1000;
+  std::size_t value = 0;
+  for (const char c : name) {
+    if (c < '0' || c > '9') return std::nullopt;
+    if (value < kSaturated) value = value * 10 + static_cast<std::size_t>(c - '0');
+  }
+  return value;
 }
 
 // `Item` is UnitCategory or UnitName: both have `ascii` and a display text.
@@ -20,13 +28,9 @@ template <typename Item, typename DisplayOf>
 std::optional<int> FindIn(std::span<const Item> items, std::string_view name,
                           DisplayOf display_of) {
   const int count = static_cast<int>(items.size());
-  if (IsAllDigits(name)) {
-    int index = 0;
-    const auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), index);
-    if (ec != std::errc() || end != name.data() + name.size() || index >= count) {
-      return std::nullopt;
-    }
-    return index;
+  if (const std::optional<std::size_t> index = DigitsValue(name)) {
+    if (*index >= items.size()) return std::nullopt;
+    return static_cast<int>(*index);
   }
   for (int i = 0; i < count; ++i) {
     if (display_of(items[i]) == name) return i;
@@ -35,6 +39,34 @@ std::optional<int> FindIn(std::span<const Item> items, std::string_view name,
     if (items[i].ascii == name) return i;
   }
   return std::nullopt;
+}
+
+// The index a name of one or two digits spells, else -1. Generated batches
+// name units by index on every line; this spares them the general search.
+// Without branches on the digits: index lengths vary from line to line.
+int ShortIndex(std::string_view name) {
+  const std::size_t size = name.size();
+  if (size != 1 && size != 2) return -1;
+  const unsigned first = static_cast<unsigned char>(name.front() - '0');
+  const unsigned last = static_cast<unsigned char>(name.back() - '0');
+  const unsigned value = size == 2 ? first * 10 + last : last;
+  return (first > 9) | (last > 9) ? -1 : static_cast<int>(value);
+}
+
+bool ResolveShortIndices(std::string_view category, std::string_view from, std::string_view to,
+                         ResolvedUnits& units) {
+  const int c = ShortIndex(category);
+  if (c < 0 || c >= UnitCatalogue::kCategoryCount) return false;
+  // Unsigned, so that -1 is out of range too.
+  const auto count = static_cast<unsigned>(kUnitCounts[c]);
+  const int source = ShortIndex(from);
+  const int target = ShortIndex(to);
+  if ((static_cast<unsigned>(source) >= count) | (static_cast<unsigned>(target) >= count)) {
+    return false;
+  }
+  units = {static_cast<std::int16_t>(c), static_cast<std::int16_t>(source),
+           static_cast<std::int16_t>(target)};
+  return true;
 }
 
 }  // namespace
@@ -48,24 +80,45 @@ std::optional<int> FindUnit(const UnitCategory& category, std::string_view name)
   return FindIn(category.units, name, [](const UnitName& unit) { return unit.text; });
 }
 
-std::optional<ResolvedUnits> ResolveUnits(std::string_view category, std::string_view from,
-                                          std::string_view to, std::string& error) {
+namespace {
+
+// Out of line, so that the quick path for indices pays for none of this
+// function's frame.
+[[gnu::noinline]] bool ResolveBySearch(std::string_view category, std::string_view from,
+                                       std::string_view to, ResolvedUnits& units,
+                                       std::string& error) {
   const std::optional<int> category_index = FindCategory(category);
   if (!category_index) {
     error = "error: unknown category \"" + PrintableText(category) + "\"";
-    return std::nullopt;
+    return false;
   }
-  const UnitCategory& units = UnitCatalogue::Category(*category_index);
-  const std::optional<int> source = FindUnit(units, from);
-  const std::optional<int> target = source ? FindUnit(units, to) : std::nullopt;
+  const UnitCategory& unit_names = UnitCatalogue::Category(*category_index);
+  const std::optional<int> source = FindUnit(unit_names, from);
+  const std::optional<int> target = source ? FindUnit(unit_names, to) : std::nullopt;
   if (!source || !target) {
     error = "error: unknown unit \"" + PrintableText(source ? to : from) + "\" in " +
-            std::string(units.name);
-    return std::nullopt;
+            std::string(unit_names.name);
+    return false;
   }
   // The catalogue holds at most 15 units, so the narrowing is exact.
-  return ResolvedUnits{static_cast<std::int16_t>(*category_index),
-                       static_cast<std::int16_t>(*source), static_cast<std::int16_t>(*target)};
+  units = {static_cast<std::int16_t>(*category_index), static_cast<std::int16_t>(*source),
+           static_cast<std::int16_t>(*target)};
+  return true;
+}
+
+}  // namespace
+
+bool ResolveUnits(std::string_view category, std::string_view from, std::string_view to,
+                  ResolvedUnits& units, std::string& error) {
+  return ResolveShortIndices(category, from, to, units) ||
+         ResolveBySearch(category, from, to, units, error);
+}
+
+std::optional<ResolvedUnits> ResolveUnits(std::string_view category, std::string_view from,
+                                          std::string_view to, std::string& error) {
+  ResolvedUnits units;
+  if (!ResolveUnits(category, from, to, units, error)) return std::nullopt;
+  return units;
 }
 
 }  // namespace kanzaro::cli

@@ -27,5 +27,10 @@ struct ResolvedUnits {
 // line beginning "error:" that names the culprit.
 std::optional<ResolvedUnits> ResolveUnits(std::string_view category, std::string_view from,
                                           std::string_view to, std::string& error);
+// The same into `units`, returning whether all three were found: for a loop
+// over many lines, where the optional's round trip through memory costs a
+// stall on each.
+bool ResolveUnits(std::string_view category, std::string_view from, std::string_view to,
+                  ResolvedUnits& units, std::string& error);
 
 }  // namespace kanzaro::cli

@@ -15,7 +15,10 @@ static_assert(LineReader::kMaxLineBytes == 4096, "the help text states the line 
   "usage: kanzaro-convert CATEGORY FROM TO VALUE...\n"                                       \
   "       kanzaro-convert CATEGORY FROM TO     (one VALUE a line from standard input)\n"     \
   "       kanzaro-convert --batch              (CATEGORY<TAB>FROM<TAB>TO<TAB>VALUE lines)\n" \
-  "       kanzaro-convert --list | --help | --version\n"
+  "       kanzaro-convert --exact CATEGORY FROM TO [VALUE...]  (exact factors)\n"            \
+  "       kanzaro-convert --exact --batch\n"                                                 \
+  "       kanzaro-convert --explain CATEGORY FROM TO\n"                                      \
+  "       kanzaro-convert --audit | --list | --help | --version\n"
 
 constexpr std::string_view kUsage = KANZARO_SYNOPSIS;
 
@@ -46,6 +49,17 @@ constexpr std::string_view kHelp =
     "fields). A bad line never stops the run. A trailing carriage return is\n"
     "ignored, so CRLF files from spreadsheets work; lines are limited to 4096 bytes.\n"
     "An unknown name in the arguments is reported once, before any input is read.\n"
+    "\n"    "Factors: the twelve categories other than temperature convert by one\n"
+    "multiplication with a factor from a table, used exactly as listed, as the\n"
+    "window uses it. The listed factors are rounded, some to four or five digits,\n"
+    "so a result may be good to fewer digits than it shows. --exact converts with\n"
+    "the exact ratio of the two units' definitions instead (rounded once to a\n"
+    "double), in every input mode; temperature is converted by its formulas\n"
+    "either way. --explain CATEGORY FROM TO prints the listed factor, the exact\n"
+    "factor, the deviation (listed - exact) / exact and the two definitions.\n"
+    "--audit prints one TSV line per ordered pair of units (686, in catalogue\n"
+    "order, after a header line): category, from, to, listed factor, exact\n"
+    "factor, deviation.\n"
     "\n"
     "Exit status:\n"
     "  0  everything converted\n"
@@ -56,7 +70,13 @@ constexpr std::string_view kHelp =
     "  kanzaro-convert temperature K degC 300           prints 26.85\n"
     "  kanzaro-convert 長さ km mile 1 2                 prints 0.621371192 and 1.242742384\n"
     "  cut -f2 data.tsv | kanzaro-convert pressure lbf/in2 kPa\n"
-    "  printf 'time\\ts\\td\\t86400\\n' | kanzaro-convert --batch\n";
+    "  printf 'time\\ts\\td\\t86400\\n' | kanzaro-convert --batch\n"
+    "                                                   prints 1.00000224\n"
+    "  kanzaro-convert --exact time s d 86400           prints 1\n"
+    "  kanzaro-convert --exact angle deg rad 180        prints 3.14159265358979\n"
+    "  kanzaro-convert --explain volume USgal m3\n"
+    "  kanzaro-convert --audit | awk -F'\\t' 'NR > 1 && ($6 > 1e-4 || $6 < -1e-4)'\n"
+    "                                 lists the pairs off by more than 1e-4\n";
 
 #undef KANZARO_SYNOPSIS
 

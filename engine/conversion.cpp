@@ -7,6 +7,7 @@
 #include "engine/catalogue.h"
 #include "engine/factor_table.h"
 #include "engine/number_text.h"
+#include "engine/unit_definitions.h"
 
 namespace kanzaro {
 namespace {
@@ -16,9 +17,33 @@ enum TemperatureUnit { kCelsius = 0, kFahrenheit = 1, kKelvin = 2 };
 // The double nearest to 273.15.
 constexpr double kKelvinOffset = 273.15;
 
-ConversionResult Failed(std::int32_t code) {
-  return {ConversionOutcome::Failed, std::string(), code};
-}
+// What a conversion comes to before any text is written. Sixteen bytes, so
+// that it comes back in registers.
+struct Computed {
+  enum class Kind : std::uint8_t {
+    kValue,         // `value` is the result
+    kInputText,     // a temperature identity: the text, unread, is the result
+    kNoConversion,  // as ConversionOutcome::NoConversion
+    kFailed,        // `failure_code` says why
+  };
+  double value = 0.0;
+  std::int32_t failure_code = 0;
+  Kind kind = Kind::kNoConversion;
+
+  ConversionOutcome Outcome() const {
+    switch (kind) {
+      case Kind::kNoConversion:
+        return ConversionOutcome::NoConversion;
+      case Kind::kFailed:
+        return ConversionOutcome::Failed;
+      default:
+        return ConversionOutcome::Converted;
+    }
+  }
+};
+static_assert(sizeof(Computed) == 16);
+
+Computed Failed(std::int32_t code) { return {0.0, code, Computed::Kind::kFailed}; }
 
 // Every step is its own double operation, in this order: merging "* 9 / 5"
 // into "* 1.8" would change the last bits and so some shown results.
@@ -42,31 +67,33 @@ double ApplyTemperatureSteps(double x, int source, int target) {
 }
 
 // A step that leaves the double range stays infinite through the later ones.
-ConversionResult Finish(double value, std::string_view decimal_separator) {
+Computed Finish(double value) {
   if (!std::isfinite(value)) return Failed(kOverflow);
-  return {ConversionOutcome::Converted, WriteNumber(value, decimal_separator), 0};
+  return {value, 0, Computed::Kind::kValue};
 }
 
-ConversionResult ReadFailure(ReadStatus status) {
+Computed ReadFailure(ReadStatus status) {
   return Failed(status == ReadStatus::kNotANumber ? kTypeMismatch : kOverflow);
 }
 
-ConversionResult ConvertTemperature(const ConversionRequest& request) {
+Computed ConvertTemperature(const ConversionRequest& request) {
   const int source = request.SourceIndex;
   const int target = request.TargetIndex;
   const int count = kUnitCounts[UnitCatalogue::kTemperature];
   if (source < 0 || source >= count) return {};
   if (target < 0 || target >= count) return {};
   if (source == target) {
-    return {ConversionOutcome::Converted, std::string(request.InputText), 0};
+    return {0.0, 0, Computed::Kind::kInputText};
   }
   const ReadNumberResult x = ReadNumber(request.InputText, request.DecimalSeparator);
   if (x.status != ReadStatus::kOk) return ReadFailure(x.status);
-  return Finish(ApplyTemperatureSteps(x.value, source, target), request.DecimalSeparator);
+  return Finish(ApplyTemperatureSteps(x.value, source, target));
 }
 
-ConversionResult ConvertByFactor(const ConversionRequest& request) {
-  const FactorTable& table = FactorTableOf(request.CategoryIndex);
+[[gnu::always_inline]] inline Computed ConvertByFactor(const ConversionRequest& request) {
+  const FactorTable& table = request.Factors == FactorSource::kExact
+                                 ? ExactFactorTableOf(request.CategoryIndex)
+                                 : FactorTableOf(request.CategoryIndex);
   const int source = request.SourceIndex;
   const int target = request.TargetIndex;
   if (source < 0 || source >= table.Size()) return {};
@@ -76,17 +103,41 @@ ConversionResult ConvertByFactor(const ConversionRequest& request) {
   const double factor = row[static_cast<std::size_t>(target)];
   const ReadNumberResult x = ReadNumber(request.InputText, request.DecimalSeparator);
   if (x.status != ReadStatus::kOk) return ReadFailure(x.status);
-  return Finish(x.value * factor, request.DecimalSeparator);
+  return Finish(x.value * factor);
 }
 
-}  // namespace
-
-ConversionResult ConvertUnits(const ConversionRequest& request) noexcept {
+// Both entry points inline it, so neither pays for the other.
+[[gnu::always_inline]] inline Computed Compute(const ConversionRequest& request) {
   if (request.CategoryIndex == UnitCatalogue::kTemperature) return ConvertTemperature(request);
   if (request.CategoryIndex >= 0 && request.CategoryIndex < kFactorCategoryCount) {
     return ConvertByFactor(request);
   }
   return {};
+}
+
+}  // namespace
+
+ConversionResult ConvertUnits(const ConversionRequest& request) noexcept {
+  const Computed computed = Compute(request);
+  switch (computed.kind) {
+    case Computed::Kind::kValue:
+      return {ConversionOutcome::Converted, WriteNumber(computed.value, request.DecimalSeparator),
+              0};
+    case Computed::Kind::kInputText:
+      return {ConversionOutcome::Converted, std::string(request.InputText), 0};
+    default:
+      return {computed.Outcome(), std::string(), computed.failure_code};
+  }
+}
+
+ConversionStatus AppendConvertedText(const ConversionRequest& request, std::string& text) noexcept {
+  const Computed computed = Compute(request);
+  if (computed.kind == Computed::Kind::kValue) {
+    AppendNumber(text, computed.value, request.DecimalSeparator);
+  } else if (computed.kind == Computed::Kind::kInputText) {
+    text += request.InputText;
+  }
+  return {computed.Outcome(), computed.failure_code};
 }
 
 }  // namespace kanzaro

@@ -15,6 +15,10 @@ inline constexpr std::int32_t kSubscriptOutOfRange = 9;
 // What the user is told when the text is not a number (kTypeMismatch).
 inline constexpr std::string_view kTypeMismatchPrompt = "文字列は入力できません";
 
+// Which factors a factor category multiplies by: the table's, as listed (what
+// the window uses), or the exact ratio of the two units' definitions.
+enum class FactorSource { kListed, kExact };
+
 struct ConversionRequest {
   std::int16_t CategoryIndex = -1;  // -1: no category selected
   std::int16_t SourceIndex = -1;
@@ -22,6 +26,7 @@ struct ConversionRequest {
   std::string_view InputText;  // as typed, neither trimmed nor normalised
   // The user's decimal separator; "." is always accepted besides it.
   std::string_view DecimalSeparator = ".";
+  FactorSource Factors = FactorSource::kListed;  // temperature ignores it
 };
 
 enum class ConversionOutcome {
@@ -40,5 +45,15 @@ struct ConversionResult {
 // source unit, target unit (a factor category's bad target fails with 9 before
 // the text is read), then the text. Temperature identities return the text unread.
 ConversionResult ConvertUnits(const ConversionRequest& request) noexcept;
+
+// A conversion's outcome without its text.
+struct ConversionStatus {
+  ConversionOutcome Outcome = ConversionOutcome::NoConversion;
+  std::int32_t FailureCode = 0;
+};
+
+// ConvertUnits with the result text appended to `text` (only when Converted)
+// instead of returned, for callers that gather many results in one buffer.
+ConversionStatus AppendConvertedText(const ConversionRequest& request, std::string& text) noexcept;
 
 }  // namespace kanzaro

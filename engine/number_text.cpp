@@ -143,6 +143,30 @@ char* ExponentMark(char* begin, char* end) {
   return nullptr;
 }
 
+// The text WriteNumber writes, with "." as the separator, in `buffer`.
+[[gnu::always_inline]] inline std::string_view PointText(
+    double value, std::array<char, kMaxNumberTextBytes>& buffer) {
+  if (value == 0.0) return "0";  // also for -0.0
+  char* const begin = buffer.data();
+  const auto [end, ec] =
+      std::to_chars(begin, begin + buffer.size(), value, std::chars_format::general, 15);
+  if (ec != std::errc()) return {};  // not reached for finite doubles
+  if (char* const mark = ExponentMark(begin, end)) *mark = 'E';
+  return std::string_view(begin, static_cast<std::size_t>(end - begin));
+}
+
+// Where the "." of `digits` is to give way to the separator; npos when the
+// text stays as it is.
+std::size_t PointToReplace(std::string_view digits, std::string_view decimal_separator) {
+  if (decimal_separator.empty() || decimal_separator == ".") return std::string_view::npos;
+  return digits.find('.');
+}
+
+void AppendWithSeparator(std::string& text, std::string_view digits, std::size_t point,
+                         std::string_view decimal_separator) {
+  text.append(digits.substr(0, point)).append(decimal_separator).append(digits.substr(point + 1));
+}
+
 }  // namespace
 
 ReadNumberResult ReadNumber(std::string_view text, std::string_view decimal_separator) noexcept {
@@ -160,23 +184,26 @@ ReadNumberResult ReadNumber(std::string_view text, std::string_view decimal_sepa
 }
 
 std::string WriteNumber(double value, std::string_view decimal_separator) {
-  if (value == 0.0) return "0";  // also for -0.0
   std::array<char, kMaxNumberTextBytes> buffer;
-  char* const begin = buffer.data();
-  const auto [end, ec] =
-      std::to_chars(begin, begin + buffer.size(), value, std::chars_format::general, 15);
-  if (ec != std::errc()) return {};  // not reached for finite doubles
-  if (char* const mark = ExponentMark(begin, end)) *mark = 'E';
-  const std::string_view digits(begin, static_cast<std::size_t>(end - begin));
-  const std::size_t point = decimal_separator.empty() || decimal_separator == "."
-                                ? std::string_view::npos
-                                : digits.find('.');
+  const std::string_view digits = PointText(value, buffer);
+  const std::size_t point = PointToReplace(digits, decimal_separator);
   if (point == std::string_view::npos) return std::string(digits);
   std::string text;
   // Exactly the final size, so short results stay inside the string object.
   text.reserve(digits.size() - 1 + decimal_separator.size());
-  text.append(digits.substr(0, point)).append(decimal_separator).append(digits.substr(point + 1));
+  AppendWithSeparator(text, digits, point, decimal_separator);
   return text;
+}
+
+void AppendNumber(std::string& text, double value, std::string_view decimal_separator) {
+  std::array<char, kMaxNumberTextBytes> buffer;
+  const std::string_view digits = PointText(value, buffer);
+  const std::size_t point = PointToReplace(digits, decimal_separator);
+  if (point == std::string_view::npos) {
+    text.append(digits);
+  } else {
+    AppendWithSeparator(text, digits, point, decimal_separator);
+  }
 }
 
 }  // namespace kanzaro

@@ -29,11 +29,19 @@ void MemoryRegistryStore::DeleteValue(RegistryRoot root, std::string_view key_pa
 
 void MemoryRegistryStore::DeleteKey(RegistryRoot root, std::string_view key_path) {
   const std::string path = Folded(key_path);
-  const std::string below = path + '\\';
-  std::erase_if(keys_, [&](const auto& entry) {
-    const auto& [entry_root, entry_path] = entry.first;
-    return entry_root == root && (entry_path == path || entry_path.starts_with(below));
-  });
+  if (path.empty()) {
+    // The root key itself: every key of the root lies below it.
+    const auto first = keys_.lower_bound({root, ""});
+    auto last = first;
+    while (last != keys_.end() && last->first.first == root) ++last;
+    keys_.erase(first, last);
+    return;
+  }
+  keys_.erase({root, path});
+  // The keys below `path` are those that begin with `path` and a backslash;
+  // in the order of the map they lie together, before `path` followed by the
+  // character after the backslash.
+  keys_.erase(keys_.lower_bound({root, path + '\\'}), keys_.lower_bound({root, path + ']'}));
 }
 
 std::size_t MemoryRegistryStore::ValueCount() const {

@@ -18,7 +18,9 @@ class MemoryRegistryStore final : public RegistryStore {
   void SetValue(RegistryRoot root, std::string_view key_path, std::string_view value_name,
                 RegistryValue value);
   void DeleteValue(RegistryRoot root, std::string_view key_path, std::string_view value_name);
-  // Deletes the key with all its values and all keys below it.
+  // Deletes the key with all its values and all keys below it; the empty
+  // path is the root key, and deleting it empties the root. Costs the keys
+  // removed and a logarithm of the rest.
   void DeleteKey(RegistryRoot root, std::string_view key_path);
 
   // How many values the store holds.
@@ -30,6 +32,7 @@ class MemoryRegistryStore final : public RegistryStore {
 
   using Values = std::map<std::string, RegistryValue>;  // by folded value name
   using KeyId = std::pair<RegistryRoot, std::string>;   // root, folded key path
+  // Ordered, so that the keys below a key lie side by side.
   std::map<KeyId, Values> keys_;
 };
 

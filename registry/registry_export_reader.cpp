@@ -131,25 +131,50 @@ std::string Utf16LeToUtf8(std::string_view bytes) {
   return out;
 }
 
-// The file as UTF-8 text, whatever its byte-order mark said.
-std::string DecodedText(std::string_view file_bytes) {
-  if (file_bytes.starts_with("\xFF\xFE")) return Utf16LeToUtf8(file_bytes.substr(2));
+// The file as UTF-8 text, whatever its byte-order mark said: a view of
+// `file_bytes`, or of `storage` when the file had to be converted.
+std::string_view Utf8Text(std::string_view file_bytes, std::string& storage) {
+  if (file_bytes.starts_with("\xFF\xFE")) {
+    storage = Utf16LeToUtf8(file_bytes.substr(2));
+    return storage;
+  }
   if (file_bytes.starts_with("\xEF\xBB\xBF")) file_bytes.remove_prefix(3);
-  return std::string(file_bytes);
+  return file_bytes;
 }
 
-std::vector<std::string_view> SplitLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  while (true) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
+// The lines of a text, one at a time, without their line ends: one pass over
+// the text and nothing kept. A text has at least one line, and a final line
+// end is followed by an empty line.
+class Lines {
+ public:
+  explicit Lines(std::string_view text) : rest_(text) {}
+
+  bool HasNext() const { return !ended_; }
+
+  // Only while HasNext().
+  std::string_view Next() {
+    const std::size_t end = rest_.find('\n');
+    std::string_view line = rest_.substr(0, end);
+    if (end == std::string_view::npos) {
+      ended_ = true;
+      rest_ = {};
+    } else {
+      rest_.remove_prefix(end + 1);
+    }
     if (line.ends_with('\r')) line.remove_suffix(1);
-    lines.push_back(line);
-    if (end == std::string_view::npos) break;
-    text.remove_prefix(end + 1);
+    return line;
   }
-  return lines;
-}
+
+  // The line Next() would return, left in place.
+  std::string_view Peek() const {
+    Lines ahead = *this;
+    return ahead.Next();
+  }
+
+ private:
+  std::string_view rest_;
+  bool ended_ = false;
+};
 
 // A quoted text at the front of `text`, unescaped; `text` is left after the
 // closing quote. Only \\ and \" are escapes.
@@ -262,15 +287,20 @@ void ReadValueLine(std::string_view line, const Section& section, bool unicode_f
 }  // namespace
 
 bool ReadRegistryExport(std::string_view file_bytes, MemoryRegistryStore& store) {
-  const std::string text = DecodedText(file_bytes);
-  const std::vector<std::string_view> lines = SplitLines(text);
-  const std::string_view header = Trimmed(lines.front());
+  std::string converted;
+  Lines lines(Utf8Text(file_bytes, converted));
+  const std::string_view header = Trimmed(lines.Next());
   const bool unicode_file = header == kHeaderVersion5;
   if (!unicode_file && header != kHeaderRegedit4) return false;
 
   std::optional<Section> section;  // none before the first section and after a bad one
-  for (std::size_t i = 1; i < lines.size(); ++i) {
-    std::string line(Trimmed(lines[i]));
+  std::string joined;              // a value continued over several lines
+  // A broken continuation must not swallow the next section.
+  const auto continued = [&lines](std::string_view text) {
+    return text.ends_with('\\') && lines.HasNext() && !Trimmed(lines.Peek()).starts_with('[');
+  };
+  while (lines.HasNext()) {
+    std::string_view line = Trimmed(lines.Next());
     if (line.empty() || line.front() == ';') continue;
     if (line.front() == '[') {
       section.reset();
@@ -284,11 +314,13 @@ bool ReadRegistryExport(std::string_view file_bytes, MemoryRegistryStore& store)
       }
       continue;
     }
-    // A broken continuation must not swallow the next section.
-    while (line.ends_with('\\') && i + 1 < lines.size() &&
-           !Trimmed(lines[i + 1]).starts_with('[')) {
-      line.pop_back();
-      line += Trimmed(lines[++i]);
+    if (continued(line)) {
+      joined.assign(line);
+      while (continued(joined)) {
+        joined.pop_back();
+        joined += Trimmed(lines.Next());
+      }
+      line = joined;
     }
     if (section) ReadValueLine(line, *section, unicode_file, store);
   }

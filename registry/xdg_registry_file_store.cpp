@@ -2,12 +2,10 @@
 #include "registry/xdg_registry_file_store.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
-#include <system_error>
 
+#include "registry/bounded_file_read.h"
 #include "registry/memory_registry_store.h"
 #include "registry/registry_export_reader.h"
 
@@ -15,18 +13,6 @@ namespace kanzaro {
 namespace {
 
 const std::filesystem::path kRegistryFile = std::filesystem::path("kanzaro") / "registry.reg";
-
-// The whole of an ordinary file, or nullopt when there is none or it cannot
-// be read.
-std::optional<std::string> ReadOrdinaryFile(const std::filesystem::path& path) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return std::nullopt;
-  return bytes;
-}
 
 }  // namespace
 
@@ -53,7 +39,8 @@ std::optional<RegistryValue> XdgRegistryFileStore::Lookup(RegistryRoot root,
   const std::vector<std::filesystem::path> dirs =
       config_dirs_ ? *config_dirs_ : XdgConfigDirs(std::getenv("XDG_CONFIG_DIRS"));
   for (const std::filesystem::path& dir : dirs) {
-    const std::optional<std::string> bytes = ReadOrdinaryFile(dir / kRegistryFile);
+    const std::optional<std::string> bytes =
+        ReadRegularFileAtMost(dir / kRegistryFile, kRegistryFileCap);
     if (!bytes) continue;
     MemoryRegistryStore registry;
     ReadRegistryExport(*bytes, registry);

@@ -2,6 +2,7 @@
 // kanzaro/registry.reg in the system configuration directories of XDG.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -14,9 +15,15 @@ namespace kanzaro {
 // relative entries are ignored, and null or nothing usable gives /etc/xdg.
 std::vector<std::filesystem::path> XdgConfigDirs(const char* env_value);
 
+// The most a registry file may hold. An export of a few keys is a few
+// kilobytes; a larger file is passed over like an unreadable one.
+inline constexpr std::size_t kRegistryFileCap = std::size_t{1} << 20;
+
 // On every lookup reads the first kanzaro/registry.reg of the directories
-// that can be read, so an edited file counts at once. No such file, or one
-// that is not a registry export, is an empty registry. Never writes.
+// that can be read, so an edited file counts at once. A file that is not
+// regular, would block, or holds more than kRegistryFileCap bytes cannot be
+// read. No such file, or one that is not a registry export, is an empty
+// registry. Never writes.
 class XdgRegistryFileStore final : public RegistryStore {
  public:
   // Searches the directories of $XDG_CONFIG_DIRS as it is at each lookup.

@@ -11,13 +11,12 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QStringList>
 #include <string_view>
 #include <utility>
 
 #include "engine/catalogue.h"
-#include "ui/app_icon.h"
 #include "kanzaro/app_info.h"
+#include "ui/app_icon.h"
 #include "ui/module1.h"
 #include "ui/twips.h"
 #include "ui/typed_character_filter.h"
@@ -59,6 +58,13 @@ void Describe(QWidget* control, const char* tooltip, QLabel* label) {
 
 void Describe(QPushButton* button, const char* tooltip) {
   Describe(button, tooltip, button->text());
+}
+
+// The code text1_keypress is handed for a typed character: its UTF-16 unit,
+// or -1 beyond the BMP.
+std::int16_t KeyAsciiOf(char32_t character) {
+  return character <= 0xFFFF ? static_cast<std::int16_t>(static_cast<std::uint16_t>(character))
+                             : std::int16_t{-1};
 }
 
 bool IsKeyAsciiDecimalSeparator(std::int16_t keyascii) {
@@ -181,7 +187,12 @@ void main_form::BindEvents() {
   connect(Command1, &QPushButton::clicked, this, &main_form::Command1_Click);
   Text1->installEventFilter(this);  // mouse clicks, for Text1_Click
   Text1->installEventFilter(new TypedCharacterFilter(
-      [this](std::int16_t& keyascii) { text1_keypress(keyascii); }, Text1));
+      [this](char32_t character) {
+        std::int16_t keyascii = KeyAsciiOf(character);
+        text1_keypress(keyascii);
+        return keyascii != 0;
+      },
+      Text1));
 }
 
 void main_form::Form_Load() {

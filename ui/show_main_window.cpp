@@ -4,9 +4,9 @@
 #include <QApplication>
 #include <QString>
 
+#include "kanzaro/app_info.h"
 #include "ui/about/about_launcher.h"
 #include "ui/app_icon.h"
-#include "kanzaro/app_info.h"
 #include "ui/main_form.h"
 
 namespace kanzaro {

@@ -57,10 +57,6 @@ bool IsControlOnly(const QString& text) {
   return true;
 }
 
-std::int16_t KeyAsciiOf(char32_t c) {
-  return c <= 0xFFFF ? static_cast<std::int16_t>(static_cast<std::uint16_t>(c)) : std::int16_t{-1};
-}
-
 }  // namespace
 
 TypedCharacterFilter::TypedCharacterFilter(Judge judge, QObject* parent)
@@ -107,9 +103,7 @@ bool TypedCharacterFilter::FilterInputMethod(QObject* watched, const QInputMetho
 QString TypedCharacterFilter::Kept(const QString& text) const {
   QString kept;
   for (const char32_t c : text.toUcs4()) {
-    std::int16_t keyascii = KeyAsciiOf(c);
-    judge_(keyascii);
-    if (keyascii != 0) kept += QString::fromUcs4(&c, 1);
+    if (judge_(c)) kept += QString::fromUcs4(&c, 1);
   }
   return kept;
 }

@@ -4,7 +4,6 @@
 
 #include <QObject>
 #include <QString>
-#include <cstdint>
 #include <functional>
 
 class QInputMethodEvent;
@@ -14,9 +13,8 @@ namespace kanzaro {
 
 class TypedCharacterFilter : public QObject {
  public:
-  // Called once per character with its code (the UTF-16 unit, or -1 beyond
-  // the BMP); setting the code to 0 discards the character.
-  using Judge = std::function<void(std::int16_t& keyascii)>;
+  // Called once per typed character, a whole code point; true keeps it.
+  using Judge = std::function<bool(char32_t character)>;
 
   TypedCharacterFilter(Judge judge, QObject* parent);
 

@@ -52,6 +52,13 @@ const LineCase kBatchLines[] = {
      "error: expected 4 TAB-separated fields (CATEGORY FROM TO VALUE), got 3", false},
     {"five fields",           "length\tm\tmm\t1\t",
      "error: expected 4 TAB-separated fields (CATEGORY FROM TO VALUE), got 5", false},
+    // The field count comes before every other error, however the value reads.
+    {"five fields, bad name", "lenght\tm\tmm\t1\t2",
+     "error: expected 4 TAB-separated fields (CATEGORY FROM TO VALUE), got 5", false},
+    {"six fields, identity",  "temperature\tK\tK\t1\t\t2",
+     "error: expected 4 TAB-separated fields (CATEGORY FROM TO VALUE), got 6", false},
+    {"five fields by index",  "0\t3\t7\t\t1",
+     "error: expected 4 TAB-separated fields (CATEGORY FROM TO VALUE), got 5", false},
     {"empty line",            "",
      "error: expected 4 TAB-separated fields (CATEGORY FROM TO VALUE), got 1", false},
     {"spaces, not tabs",      "length m mm 1",

@@ -1,5 +1,6 @@
 # Runs kanzaro-convert once and checks its exit status and its exact output.
 #   -DEXE=path  -DARGS=a|b|c  -DSTATUS=n  -DSTDOUT=text  [-DSTDERR_REGEX=re]  [-DINPUT=file]
+#   [-DSTDOUT_LINES=n]: then STDOUT is only the start of the output, which has n lines.
 #   [-DEMULATOR=program|arguments]  what runs EXE, for a build for another system
 # Arguments are separated by "|" because ";" would split them on the way here.
 string(REPLACE "|" ";" args "${ARGS}")
@@ -10,10 +11,20 @@ if(DEFINED INPUT)
 endif()
 execute_process(COMMAND ${emulator} "${EXE}" ${args} ${input_option}
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-# \n in the expected text stands for a line end.
+# \n in the expected text stands for a line end, \t for a tab.
 string(REPLACE "\\n" "\n" expected "${STDOUT}")
+string(REPLACE "\\t" "\t" expected "${expected}")
 if(NOT status STREQUAL STATUS)
   message(FATAL_ERROR "exit status ${status}, expected ${STATUS}\nstdout: ${out}\nstderr: ${err}")
+endif()
+if(DEFINED STDOUT_LINES)
+  string(REGEX MATCHALL "\n" line_ends "${out}")
+  list(LENGTH line_ends lines)
+  if(NOT lines EQUAL STDOUT_LINES)
+    message(FATAL_ERROR "stdout has ${lines} lines, expected ${STDOUT_LINES}")
+  endif()
+  string(LENGTH "${expected}" start_length)
+  string(SUBSTRING "${out}" 0 ${start_length} out)
 endif()
 if(NOT out STREQUAL expected)
   message(FATAL_ERROR "stdout was\n[${out}]\nexpected\n[${expected}]")

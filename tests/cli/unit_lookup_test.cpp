@@ -125,5 +125,46 @@ TEST(ResolveUnits, NamesTheNameItDoesNotKnow) {
   EXPECT_EQ(units->target, 3);
 }
 
+// Index names take a short way; it must agree with the general search on
+// leading zeros, the catalogue's bounds and the error it names.
+TEST(ResolveUnits, ReadsIndexNames) {
+  struct IndexCase {
+    const char* category;
+    const char* from;
+    const char* to;
+    ResolvedUnits expected;
+    const char* error;  // nullptr: resolves to `expected`
+  };
+  const IndexCase cases[] = {
+      {"0", "3", "7", {0, 3, 7}, nullptr},
+      {"12", "2", "0", {12, 2, 0}, nullptr},
+      {"4", "14", "10", {4, 14, 10}, nullptr},
+      {"04", "07", "00", {4, 7, 0}, nullptr},
+      {"007", "0", "1", {7, 0, 1}, nullptr},
+      {"7", "length", "rad", {}, "error: unknown unit \"length\" in 角度"},
+      {"7", "deg", "1", {7, 0, 1}, nullptr},
+      {"13", "0", "0", {}, "error: unknown category \"13\""},
+      {"4", "15", "0", {}, "error: unknown unit \"15\" in 圧力・応力"},
+      {"4", "0", "15", {}, "error: unknown unit \"15\" in 圧力・応力"},
+      {"7", "2", "3", {}, "error: unknown unit \"3\" in 角度"},
+      {"1", "/", "0", {}, "error: unknown unit \"/\" in 面積"},  // '/' is '0' - 1
+      {"1", ":", "0", {}, "error: unknown unit \":\" in 面積"},  // ':' is '9' + 1
+  };
+  for (const IndexCase& c : cases) {
+    SCOPED_TRACE(std::string(c.category) + " " + c.from + " " + c.to);
+    std::string error;
+    const auto units = ResolveUnits(c.category, c.from, c.to, error);
+    if (c.error != nullptr) {
+      EXPECT_FALSE(units.has_value());
+      EXPECT_EQ(error, c.error);
+      continue;
+    }
+    ASSERT_TRUE(units.has_value()) << error;
+    EXPECT_EQ(units->category, c.expected.category);
+    EXPECT_EQ(units->source, c.expected.source);
+    EXPECT_EQ(units->target, c.expected.target);
+  }
+}
+
 }  // namespace
 }  // namespace kanzaro::cli

@@ -9,15 +9,20 @@
 namespace kanzaro {
 namespace {
 
-ConversionResult Convert(int category, int source, int target, std::string_view text,
-                         std::string_view separator = ".") {
+ConversionRequest Request(int category, int source, int target, std::string_view text,
+                          std::string_view separator = ".") {
   ConversionRequest request;
   request.CategoryIndex = static_cast<std::int16_t>(category);
   request.SourceIndex = static_cast<std::int16_t>(source);
   request.TargetIndex = static_cast<std::int16_t>(target);
   request.InputText = text;
   request.DecimalSeparator = separator;
-  return ConvertUnits(request);
+  return request;
+}
+
+ConversionResult Convert(int category, int source, int target, std::string_view text,
+                         std::string_view separator = ".") {
+  return ConvertUnits(Request(category, source, target, text, separator));
 }
 
 struct Conversion {
@@ -145,6 +150,41 @@ TEST(ConvertUnits, FailsWithTheRightCodeInTheRightOrder) {
     EXPECT_EQ(r.Outcome, f.outcome);
     EXPECT_EQ(r.FailureCode, f.code);
     EXPECT_EQ(r.ResultText, "");
+  }
+}
+
+// The buffer form writes after what the buffer already holds, and only a result.
+TEST(AppendConvertedText, AppendsWhatConvertUnitsReturns) {
+  for (const Conversion& c : kConversions) {
+    SCOPED_TRACE(c.name);
+    std::string text = "before|";
+    const ConversionStatus status =
+        AppendConvertedText(Request(c.category, c.source, c.target, c.input), text);
+    EXPECT_EQ(status.Outcome, ConversionOutcome::Converted);
+    EXPECT_EQ(text, std::string("before|") + c.expected);
+  }
+  std::string text = "a";
+  AppendConvertedText(Request(12, 2, 0, "300", ","), text);
+  AppendConvertedText(Request(0, 4, 0,
+                              "0\xD9\xAB"
+                              "5",
+                              "\xD9\xAB"),
+                      text);
+  EXPECT_EQ(text,
+            "a26,85"
+            "12\xD9\xAB"
+            "7");
+}
+
+TEST(AppendConvertedText, LeavesTheBufferAloneOnFailure) {
+  for (const Failure& f : kFailures) {
+    SCOPED_TRACE(f.name);
+    std::string text = "before|";
+    const ConversionStatus status =
+        AppendConvertedText(Request(f.category, f.source, f.target, f.input), text);
+    EXPECT_EQ(status.Outcome, f.outcome);
+    EXPECT_EQ(status.FailureCode, f.code);
+    EXPECT_EQ(text, "before|");
   }
 }
 

@@ -52,49 +52,36 @@ TEST(FactorTablesTest, EveryEntryIsFiniteAndPositive) {
   }
 }
 
-// Two units of the same size, whose rows (or columns) hold the same entries.
+// Two units of the same size, whose rows (and, unless noted, columns) hold the
+// same entries. N/m2 and Pa share rows but not columns (see below).
 struct SameSize {
   const char* name;
   int category;
   int first;
   int second;
+  bool columns_equal;
 };
 
-constexpr SameSize kEqualRows[] = {
-    {"pressure: kgf/m2 = mmH2O", 4, 2, 3},
-    {"pressure: N/mm2 = MPa", 4, 5, 9},
-    {"pressure: N/m2 = Pa", 4, 6, 7},
-    {"viscosity: g/cm･s = P", 10, 0, 3},
-    {"viscosity: kg/m･s = Pa･s", 10, 1, 5},
-    {"kinematic viscosity: mm2/s = cSt", 11, 0, 5},
-    {"kinematic viscosity: cm2/s = St", 11, 1, 4},
+constexpr SameSize kSameSize[] = {
+    {"pressure: kgf/m2 = mmH2O", 4, 2, 3, true},
+    {"pressure: N/mm2 = MPa", 4, 5, 9, true},
+    {"pressure: N/m2 = Pa", 4, 6, 7, false},
+    {"viscosity: g/cm･s = P", 10, 0, 3, true},
+    {"viscosity: kg/m･s = Pa･s", 10, 1, 5, true},
+    {"kinematic viscosity: mm2/s = cSt", 11, 0, 5, true},
+    {"kinematic viscosity: cm2/s = St", 11, 1, 4, true},
 };
 
-constexpr SameSize kEqualColumns[] = {
-    {"pressure: kgf/m2 = mmH2O", 4, 2, 3},
-    {"pressure: N/mm2 = MPa", 4, 5, 9},
-    {"viscosity: g/cm･s = P", 10, 0, 3},
-    {"viscosity: kg/m･s = Pa･s", 10, 1, 5},
-    {"kinematic viscosity: mm2/s = cSt", 11, 0, 5},
-    {"kinematic viscosity: cm2/s = St", 11, 1, 4},
-};
-
-TEST(FactorTablesTest, UnitsOfEqualSizeHaveEqualRows) {
-  for (const SameSize& pair : kEqualRows) {
+TEST(FactorTablesTest, UnitsOfEqualSizeHaveEqualRowsAndColumns) {
+  for (const SameSize& pair : kSameSize) {
     SCOPED_TRACE(pair.name);
-    for (int t = 0; t < FactorTableOf(pair.category).Size(); ++t) {
-      EXPECT_EQ(Entry(pair.category, pair.first, t), Entry(pair.category, pair.second, t))
-          << "column " << t;
-    }
-  }
-}
-
-TEST(FactorTablesTest, UnitsOfEqualSizeHaveEqualColumns) {
-  for (const SameSize& pair : kEqualColumns) {
-    SCOPED_TRACE(pair.name);
-    for (int s = 0; s < FactorTableOf(pair.category).Size(); ++s) {
-      EXPECT_EQ(Entry(pair.category, s, pair.first), Entry(pair.category, s, pair.second))
-          << "row " << s;
+    for (int other = 0; other < FactorTableOf(pair.category).Size(); ++other) {
+      EXPECT_EQ(Entry(pair.category, pair.first, other), Entry(pair.category, pair.second, other))
+          << "column " << other;
+      if (pair.columns_equal) {
+        EXPECT_EQ(Entry(pair.category, other, pair.first), Entry(pair.category, other, pair.second))
+            << "row " << other;
+      }
     }
   }
 }

@@ -153,6 +153,19 @@ TEST(WriteNumber, UsesTheGivenSeparator) {
   EXPECT_EQ(WriteNumber(1.5, ""), "1.5");
 }
 
+// The buffer form adds exactly WriteNumber's text, whatever the buffer holds.
+TEST(AppendNumber, AppendsWriteNumbersText) {
+  for (const char* separator : {".", ",", "\xD9\xAB", ""}) {
+    std::string text = "x";
+    std::string expected = "x";
+    for (double value : {26.85, -0.0, 1.5e-7, -1.23456789012345e-300, 1e15, 42.0}) {
+      AppendNumber(text, value, separator);
+      expected += WriteNumber(value, separator);
+    }
+    EXPECT_EQ(text, expected) << "separator \"" << separator << '"';
+  }
+}
+
 TEST(NumberText, WrittenTextReadsBackToFifteenDigits) {
   for (double value : {3.14159274, -6894.87, 1.23456789012345e-300, 9.87654321098765e307}) {
     const ReadNumberResult r = ReadNumber(WriteNumber(value, ","), ",");

@@ -9,7 +9,7 @@ WINE=$1
 zip=$2
 closer=$3
 here=$(dirname "$0")
-# shellcheck source=windows_test_prefix.sh
+# shellcheck source=tests/packaging/windows_test_prefix.sh
 . "$here/windows_test_prefix.sh"
 
 fail() {

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the Windows package checks: a Wine prefix and an X display of the
 # check's own, both removed when the check ends, so that parallel checks and
 # the other tests never see each other's files, registry or windows.

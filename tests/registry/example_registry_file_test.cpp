@@ -5,18 +5,22 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "registry/memory_registry_store.h"
 #include "registry/registry_export_reader.h"
+#include "registry/sys_info_locations.h"
 
 namespace kanzaro {
 namespace {
 
 constexpr auto kMachine = RegistryRoot::kLocalMachine;
-constexpr char kFirstKey[] = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
-constexpr char kSecondKey[] = "SOFTWARE\\Microsoft\\Shared Tools Location";
+
+std::optional<RegistryValue> ValueAt(const RegistryStore& store, const RegistryLocation& where) {
+  return store.ReadValue(kMachine, where.key_path, where.value_name);
+}
 
 std::string ExampleFile() {
   std::ifstream in(KANZARO_EXAMPLE_REGISTRY, std::ios::binary);
@@ -50,14 +54,14 @@ TEST(ExampleRegistryFile, FirstChoiceNamesAProgram) {
   MemoryRegistryStore store;
   ASSERT_TRUE(ReadRegistryExport(Uncommented(ExampleFile(), "Choice 1"), store));
   EXPECT_EQ(store.ValueCount(), 1u);
-  EXPECT_EQ(store.ReadValue(kMachine, kFirstKey, "PATH"), TextValue("/usr/bin/hardinfo"));
+  EXPECT_EQ(ValueAt(store, kSysInfoPathLocation), TextValue("/usr/bin/hardinfo"));
 }
 
 TEST(ExampleRegistryFile, SecondChoiceNamesAFolder) {
   MemoryRegistryStore store;
   ASSERT_TRUE(ReadRegistryExport(Uncommented(ExampleFile(), "Choice 2"), store));
   EXPECT_EQ(store.ValueCount(), 1u);
-  EXPECT_EQ(store.ReadValue(kMachine, kSecondKey, "MSINFO"), TextValue("/usr/local/lib/kanzaro"));
+  EXPECT_EQ(ValueAt(store, kSysInfoFolderLocation), TextValue("/usr/local/lib/kanzaro"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace kanzaro {
 namespace {
@@ -51,6 +52,47 @@ TEST(MemoryRegistryStore, DeleteKeyTakesSubkeysButNotNamesakes) {
   EXPECT_EQ(store.ReadValue(kMachine, "SOFTWARE\\KanzaroTools", "V"), TextValue("sibling"));
   EXPECT_EQ(store.ReadValue(RegistryRoot::kCurrentUser, "SOFTWARE\\Kanzaro", "V"),
             TextValue("other root"));
+}
+
+// Namesakes whose paths sort among the subkeys, byte by byte, around the
+// backslash.
+TEST(MemoryRegistryStore, DeleteKeyKeepsNamesakesThatSortAmongItsSubkeys) {
+  const std::vector<std::string> below = {"K\\A", "K\\!", "K\\]", "K\\\xE9", "K\\A\\B"};
+  const std::vector<std::string> namesakes = {"K!", "K[", "K]", "Ka", "K~", "K\xE9", "J", "L"};
+  MemoryRegistryStore store;
+  store.SetValue(kMachine, "K", "V", TextValue("key"));
+  for (const std::string& path : below) store.SetValue(kMachine, path, "V", TextValue(path));
+  for (const std::string& path : namesakes) store.SetValue(kMachine, path, "V", TextValue(path));
+
+  store.DeleteKey(kMachine, "k");
+
+  EXPECT_EQ(store.ReadValue(kMachine, "K", "V"), std::nullopt);
+  for (const std::string& path : below) {
+    EXPECT_EQ(store.ReadValue(kMachine, path, "V"), std::nullopt) << path;
+  }
+  for (const std::string& path : namesakes) {
+    EXPECT_EQ(store.ReadValue(kMachine, path, "V"), TextValue(path)) << path;
+  }
+}
+
+// The root key is the key of the empty path: every key of the root lies
+// below it, as [-HKEY_LOCAL_MACHINE] in an export would say.
+TEST(MemoryRegistryStore, DeletingTheRootKeyEmptiesTheRoot) {
+  MemoryRegistryStore store;
+  store.SetValue(kMachine, "", "V", TextValue("root"));
+  store.SetValue(kMachine, "SOFTWARE", "V", TextValue("key"));
+  store.SetValue(kMachine, "SOFTWARE\\Kanzaro", "V", TextValue("subkey"));
+  store.SetValue(RegistryRoot::kCurrentUser, "SOFTWARE", "V", TextValue("other root"));
+  store.SetValue(RegistryRoot::kUsers, "", "V", TextValue("next root"));
+
+  store.DeleteKey(kMachine, "");
+
+  EXPECT_EQ(store.ReadValue(kMachine, "", "V"), std::nullopt);
+  EXPECT_EQ(store.ReadValue(kMachine, "SOFTWARE", "V"), std::nullopt);
+  EXPECT_EQ(store.ReadValue(kMachine, "SOFTWARE\\Kanzaro", "V"), std::nullopt);
+  EXPECT_EQ(store.ReadValue(RegistryRoot::kCurrentUser, "SOFTWARE", "V"), TextValue("other root"));
+  EXPECT_EQ(store.ReadValue(RegistryRoot::kUsers, "", "V"), TextValue("next root"));
+  EXPECT_EQ(store.ValueCount(), 2u);
 }
 
 TEST(MemoryRegistryStore, DeleteValueKeepsTheOthers) {

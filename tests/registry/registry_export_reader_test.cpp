@@ -134,6 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
              V5("[HKEY_LOCAL_MACHINE\\SOFTWARE\\Kanzaro\\Sub]\n\"P\"=\"x\"\n"
                 "[-HKEY_LOCAL_MACHINE\\SOFTWARE\\Kanzaro]\n"),
              "SOFTWARE\\Kanzaro\\Sub", "P", std::nullopt},
+        Case{"RootKeyDeletedWithEveryKey", V5(kK + "\"P\"=\"x\"\n[-HKEY_LOCAL_MACHINE]\n"), kKey,
+             "P", std::nullopt},
         Case{"ValuesAfterKeyDeletionAreNotKept",
              V5("[-HKEY_LOCAL_MACHINE\\SOFTWARE\\Kanzaro]\n\"P\"=\"x\"\n"), kKey, "P",
              std::nullopt},

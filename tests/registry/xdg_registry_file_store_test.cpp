@@ -3,14 +3,20 @@
 #include "registry/xdg_registry_file_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "registry/sys_info_locations.h"
+#include "tests/registry/temporary_directory.h"
 
 namespace kanzaro {
 namespace {
@@ -19,7 +25,7 @@ namespace fs = std::filesystem;
 using Paths = std::vector<fs::path>;
 
 constexpr auto kMachine = RegistryRoot::kLocalMachine;
-constexpr char kKey[] = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
+constexpr std::string_view kKey = kSysInfoPathLocation.key_path;
 
 TEST(XdgConfigDirs, FromTheEnvironmentValue) {
   const struct {
@@ -38,28 +44,25 @@ TEST(XdgConfigDirs, FromTheEnvironmentValue) {
 // A fresh tree of configuration directories for each test.
 class XdgRegistryFileStoreTest : public testing::Test {
  protected:
-  void SetUp() override {
-    char name[] = "/tmp/kanzaro-xdg-XXXXXX";
-    ASSERT_NE(mkdtemp(name), nullptr);
-    root_ = name;
+  fs::path Dir(const std::string& name) const { return root_.path() / name; }
+  fs::path RegistryFile(const std::string& dir) const {
+    return Dir(dir) / "kanzaro" / "registry.reg";
   }
-  void TearDown() override { fs::remove_all(root_); }
-
-  fs::path Dir(const std::string& name) const { return root_ / name; }
 
   void WriteRegistry(const std::string& dir, const std::string& path_value) const {
-    fs::create_directories(Dir(dir) / "kanzaro");
-    std::ofstream(Dir(dir) / "kanzaro" / "registry.reg")
-        << "Windows Registry Editor Version 5.00\n\n"
-        << "[HKEY_LOCAL_MACHINE\\" << kKey << "]\n"
-        << "\"PATH\"=\"" << path_value << "\"\n";
+    WriteFile(RegistryFile(dir), RegistryText(path_value));
+  }
+
+  static std::string RegistryText(const std::string& path_value) {
+    return "Windows Registry Editor Version 5.00\n\n[HKEY_LOCAL_MACHINE\\" + std::string(kKey) +
+           "]\n\"PATH\"=\"" + path_value + "\"\n";
   }
 
   static std::optional<RegistryValue> Path(const RegistryStore& store) {
     return store.ReadValue(kMachine, kKey, "PATH");
   }
 
-  fs::path root_;
+  TemporaryDirectory root_;
 };
 
 TEST_F(XdgRegistryFileStoreTest, FirstDirectoryWithTheFileWins) {
@@ -74,7 +77,7 @@ TEST_F(XdgRegistryFileStoreTest, FirstDirectoryWithTheFileWins) {
 TEST_F(XdgRegistryFileStoreTest, LaterFilesAreNotMerged) {
   WriteRegistry("first", "/usr/bin/first");
   fs::create_directories(Dir("second") / "kanzaro");
-  std::ofstream(Dir("second") / "kanzaro" / "registry.reg")
+  std::ofstream(RegistryFile("second"))
       << "REGEDIT4\n[HKEY_LOCAL_MACHINE\\" << kKey << "]\n\"OTHER\"=\"x\"\n";
   const XdgRegistryFileStore store({Dir("first"), Dir("second")});
   EXPECT_EQ(store.ReadValue(kMachine, kKey, "OTHER"), std::nullopt);
@@ -86,16 +89,61 @@ TEST_F(XdgRegistryFileStoreTest, NoFileIsAnEmptyRegistry) {
 }
 
 TEST_F(XdgRegistryFileStoreTest, FolderInPlaceOfTheFileIsPassedOver) {
-  fs::create_directories(Dir("first") / "kanzaro" / "registry.reg");
+  fs::create_directories(RegistryFile("first"));
   WriteRegistry("second", "/usr/bin/second");
   const XdgRegistryFileStore store({Dir("first"), Dir("second")});
   EXPECT_EQ(Path(store), TextValue("/usr/bin/second"));
 }
 
+// What cannot be read without waiting, or is too large for a registry
+// export, is passed over like a missing file.
+TEST_F(XdgRegistryFileStoreTest, FileThatIsNotSafeToReadIsPassedOver) {
+  // A valid export padded with a comment to `size` bytes.
+  const auto padded = [](std::size_t size) {
+    std::string text = RegistryText("/usr/bin/first") + "; ";
+    text.resize(size - 1, 'x');
+    return text + "\n";
+  };
+  const struct {
+    const char* name;
+    std::function<void(const fs::path& file)> make;
+    std::optional<RegistryValue> expected;
+  } cases[] = {
+      {"exactly the cap", [&](auto& file) { WriteFile(file, padded(kRegistryFileCap)); },
+       TextValue("/usr/bin/first")},
+      {"one byte over the cap", [&](auto& file) { WriteFile(file, padded(kRegistryFileCap + 1)); },
+       TextValue("/usr/bin/second")},
+      {"2 GiB sparse file",
+       [](auto& file) {
+         WriteFile(file, "");
+         fs::resize_file(file, std::uintmax_t{2} << 30);
+       },
+       TextValue("/usr/bin/second")},
+      {"FIFO", [](auto& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); },
+       TextValue("/usr/bin/second")},
+      {"symbolic link to a FIFO",
+       [](auto& file) {
+         const fs::path fifo = file.parent_path() / "fifo";
+         ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+         fs::create_symlink(fifo, file);
+       },
+       TextValue("/usr/bin/second")},
+  };
+  WriteRegistry("second", "/usr/bin/second");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(Dir("first"));
+    fs::create_directories(Dir("first") / "kanzaro");
+    c.make(RegistryFile("first"));
+    const XdgRegistryFileStore store({Dir("first"), Dir("second")});
+    EXPECT_EQ(Path(store), c.expected);
+  }
+}
+
 TEST_F(XdgRegistryFileStoreTest, UnreadableFileIsPassedOver) {
   if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
   WriteRegistry("first", "/usr/bin/first");
-  fs::permissions(Dir("first") / "kanzaro" / "registry.reg", fs::perms::none);
+  fs::permissions(RegistryFile("first"), fs::perms::none);
   WriteRegistry("second", "/usr/bin/second");
   const XdgRegistryFileStore store({Dir("first"), Dir("second")});
   EXPECT_EQ(Path(store), TextValue("/usr/bin/second"));
@@ -103,7 +151,7 @@ TEST_F(XdgRegistryFileStoreTest, UnreadableFileIsPassedOver) {
 
 TEST_F(XdgRegistryFileStoreTest, FileWithoutHeaderIsAnEmptyRegistry) {
   fs::create_directories(Dir("first") / "kanzaro");
-  std::ofstream(Dir("first") / "kanzaro" / "registry.reg")
+  std::ofstream(RegistryFile("first"))
       << "[HKEY_LOCAL_MACHINE\\" << kKey << "]\n\"PATH\"=\"/usr/bin/first\"\n";
   WriteRegistry("second", "/usr/bin/second");
   const XdgRegistryFileStore store({Dir("first"), Dir("second")});
@@ -116,7 +164,7 @@ TEST_F(XdgRegistryFileStoreTest, EditedFileCountsAtOnce) {
   EXPECT_EQ(Path(store), TextValue("/usr/bin/old"));
   WriteRegistry("first", "/usr/bin/new");
   EXPECT_EQ(Path(store), TextValue("/usr/bin/new"));
-  fs::remove(Dir("first") / "kanzaro" / "registry.reg");
+  fs::remove(RegistryFile("first"));
   EXPECT_EQ(Path(store), std::nullopt);
 }
 

@@ -9,12 +9,14 @@
 #include <QString>
 #include <QStringList>
 #include <string>
+#include <utility>
 
+#include "registry/memory_registry_store.h"
+#include "registry/sys_info_locations.h"
 #include "ui/about/file_search.h"
 #include "ui/about/frm_about.h"
 #include "ui/about/program_starter.h"
 #include "ui/message_prompter.h"
-#include "registry/memory_registry_store.h"
 
 namespace kanzaro::about_testing {
 
@@ -22,23 +24,28 @@ inline QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 inline const QString kUnavailable = U("現時点ではｼｽﾃﾑ情報を使用できません");
 
-// The two places the dialog looks, as the registry spells them.
-inline constexpr char kFirstKey[] = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
-inline constexpr char kFirstName[] = "PATH";
-inline constexpr char kSecondKey[] = "SOFTWARE\\Microsoft\\Shared Tools Location";
-inline constexpr char kSecondName[] = "MSINFO";
+// A location as RecordingRegistry notes it: the key path, "\\" and the value name.
+inline QString Asked(const RegistryLocation& where) {
+  return QString::fromStdString(std::string(where.key_path) + "\\" + std::string(where.value_name));
+}
 
 // A MemoryRegistryStore that notes each key and value name asked for, through
 // the real capacity rule of RegistryStore::ReadValue.
 class RecordingRegistry final : public RegistryStore {
  public:
   MemoryRegistryStore values;
-  mutable QStringList asked;  // "root key\\value name"
+  mutable QStringList asked;  // as Asked() spells them
+
+  // Stores `value` at one of the dialog's locations.
+  void Put(const RegistryLocation& where, RegistryValue value) {
+    values.SetValue(RegistryRoot::kLocalMachine, where.key_path, where.value_name,
+                    std::move(value));
+  }
 
  private:
   std::optional<RegistryValue> Lookup(RegistryRoot root, std::string_view key_path,
                                       std::string_view value_name) const override {
-    asked << QString::fromStdString(std::string(key_path) + "\\" + std::string(value_name));
+    asked << Asked({key_path, value_name});
     return values.ReadValue(root, key_path, value_name);
   }
 };

@@ -1,6 +1,6 @@
 // Shared by the main window's tests: a prompter that records each prompt with
-// the window's state at that moment, and helpers that drive the window with
-// real mouse and key events.
+// the window's state at that moment, the set-up and tear-down of each test
+// function, and helpers that drive the window with real mouse and key events.
 #pragma once
 
 #include <QAbstractItemView>
@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QList>
+#include <QLocale>
+#include <QPointer>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
@@ -65,6 +67,33 @@ inline main_form* ShowForm(MessagePrompter& prompter) {
   if (!QTest::qWaitForWindowExposed(form)) return nullptr;
   return form;
 }
+
+inline QLocale JapaneseLocale() { return QLocale(QLocale::Japanese, QLocale::Japan); }
+
+// A test class of the main window derives from this, calls SetUpForm() in
+// its init() and TearDownForm() in its cleanup().
+class MainFormTest : public QObject {
+ protected:
+  // Makes `locale` the default, forgets earlier prompts and shows a new
+  // window; false when the window never got on screen.
+  [[nodiscard]] bool SetUpForm(const QLocale& locale = QLocale::system()) {
+    QLocale::setDefault(locale);
+    prompter_.prompts.clear();
+    form_ = ShowForm(prompter_);
+    return !form_.isNull();
+  }
+
+  // Deletes the window and restores the system's locale; false when a window
+  // of the test is left over.
+  [[nodiscard]] bool TearDownForm() {
+    delete form_;
+    QLocale::setDefault(QLocale::system());
+    return QApplication::topLevelWidgets().isEmpty();
+  }
+
+  RecordingPrompter prompter_;
+  QPointer<main_form> form_;
+};
 
 // Chooses `row` the way a user does: opens the list with the mouse and
 // clicks the entry.

@@ -38,7 +38,7 @@ enum class Last { Dialog, MainWindow };
 
 Q_DECLARE_METATYPE(Last)
 
-class tst_about_launcher : public QObject {
+class tst_about_launcher : public testing::MainFormTest {
   Q_OBJECT
 
  private slots:
@@ -55,23 +55,18 @@ class tst_about_launcher : public QObject {
  private:
   std::unique_ptr<FakeSeams> fakes_;
   std::unique_ptr<AboutLauncher> launcher_;
-  testing::RecordingPrompter form_prompter_;
-  QPointer<main_form> form_;
 };
 
 void tst_about_launcher::init() {
   fakes_ = std::make_unique<FakeSeams>();
   launcher_ = std::make_unique<AboutLauncher>(fakes_->Seams());
-  form_prompter_.prompts.clear();
-  form_ = testing::ShowForm(form_prompter_);
-  QVERIFY(form_);
+  QVERIFY(SetUpForm());
   form_->SetVersionDialogOpener([this] { launcher_->Show(); });
 }
 
 void tst_about_launcher::cleanup() {
-  delete form_;
   delete launcher_->Dialog();
-  QVERIFY(QApplication::topLevelWidgets().isEmpty());
+  QVERIFY(TearDownForm());
   launcher_.reset();
   fakes_.reset();
 }
@@ -132,7 +127,7 @@ void tst_about_launcher::closingLeavesMainWindowAlone() {
   QVERIFY(form_->isVisible());
   QCOMPARE(form_->Text1->text(), QStringLiteral("12"));
   QCOMPARE(form_->Command3->text(), caption);
-  QVERIFY(form_prompter_.prompts.isEmpty());
+  QVERIFY(prompter_.prompts.isEmpty());
 }
 
 void tst_about_launcher::programEnds_data() {
@@ -151,20 +146,20 @@ void tst_about_launcher::programEnds() {
   QStringList events;
   const auto quitting =
       connect(qApp, &QGuiApplication::lastWindowClosed, this, [&events] { events << "quit"; });
-  const auto closeMain = [&] {
+  const auto close_main = [&] {
     events << "closing main window";
     form_->windowHandle()->close();  // the close box
   };
-  const auto closeDialog = [&] {
+  const auto close_dialog = [&] {
     events << "closing dialog";
     QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
   };
   QTimer::singleShot(0, this, [&] {
-    last == Last::Dialog ? closeMain() : closeDialog();
+    last == Last::Dialog ? close_main() : close_dialog();
     // The program must still be running for the second window to close.
     QTimer::singleShot(0, this, [&] {
       if (events.contains("quit")) return;
-      last == Last::Dialog ? closeDialog() : closeMain();
+      last == Last::Dialog ? close_dialog() : close_main();
     });
   });
   // Only guards against a hang: a program that never ends fails here.

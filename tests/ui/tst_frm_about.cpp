@@ -61,8 +61,7 @@ class tst_frm_about : public QObject {
 
 void tst_frm_about::init() {
   fakes_ = std::make_unique<FakeSeams>();
-  fakes_->registry.values.SetValue(RegistryRoot::kLocalMachine, kFirstKey, kFirstName,
-                                   TextValue("C:\\Tools\\sysinfo.exe"));
+  fakes_->registry.Put(kSysInfoPathLocation, TextValue("C:\\Tools\\sysinfo.exe"));
 }
 
 void tst_frm_about::cleanup() {
@@ -118,7 +117,7 @@ void tst_frm_about::window() {
 void tst_frm_about::controls_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QString>("text");
-  QTest::addColumn<QString>("accessibleName");
+  QTest::addColumn<QString>("accessible_name");
 
   QTest::newRow("cmdOK") << "cmdOK"
                          << "OK"
@@ -135,7 +134,7 @@ void tst_frm_about::controls_data() {
 void tst_frm_about::controls() {
   QFETCH(QString, name);
   QFETCH(QString, text);
-  QFETCH(QString, accessibleName);
+  QFETCH(QString, accessible_name);
 
   ShowDialog();
   auto* control = dialog_->findChild<QWidget*>(name);
@@ -145,7 +144,7 @@ void tst_frm_about::controls() {
   } else {
     QCOMPARE(qobject_cast<QLabel*>(control)->text(), text);
   }
-  QCOMPARE(AccessibleName(control), accessibleName);
+  QCOMPARE(AccessibleName(control), accessible_name);
 }
 
 void tst_frm_about::titleFont() {

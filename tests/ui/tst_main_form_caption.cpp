@@ -1,8 +1,6 @@
 // The convert button's caption, the window's status display: which user
 // actions set the finished caption, which restore the prompt, which leave it.
 #include <QAccessible>
-#include <QLocale>
-#include <QPointer>
 #include <QTest>
 
 #include "main_form_fixture.h"
@@ -32,7 +30,7 @@ enum class Action {
 
 Q_DECLARE_METATYPE(Action)
 
-class tst_main_form_caption : public QObject {
+class tst_main_form_caption : public MainFormTest {
   Q_OBJECT
 
  private slots:
@@ -44,16 +42,10 @@ class tst_main_form_caption : public QObject {
 
  private:
   void Perform(Action action);
-
-  RecordingPrompter prompter_;
-  QPointer<main_form> form_;
 };
 
 void tst_main_form_caption::init() {
-  QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
-  prompter_.prompts.clear();
-  form_ = ShowForm(prompter_);
-  QVERIFY(form_);
+  QVERIFY(SetUpForm(JapaneseLocale()));
   form_->SetVersionDialogOpener([] {});
   // Length, m -> km, with a number typed.
   QVERIFY(Choose(form_->Combo1, 0));
@@ -62,11 +54,7 @@ void tst_main_form_caption::init() {
   QTest::keyClicks(form_->Text1, QStringLiteral("1500"));
 }
 
-void tst_main_form_caption::cleanup() {
-  delete form_;
-  QLocale::setDefault(QLocale::system());
-  QVERIFY(QApplication::topLevelWidgets().isEmpty());
-}
+void tst_main_form_caption::cleanup() { QVERIFY(TearDownForm()); }
 
 void tst_main_form_caption::Perform(Action action) {
   switch (action) {
@@ -116,7 +104,7 @@ void tst_main_form_caption::Perform(Action action) {
 }
 
 void tst_main_form_caption::cycle_data() {
-  QTest::addColumn<bool>("finishedBefore");
+  QTest::addColumn<bool>("finished_before");
   QTest::addColumn<Action>("action");
   QTest::addColumn<QString>("caption");
 
@@ -140,25 +128,25 @@ void tst_main_form_caption::cycle_data() {
       {"the version button", Action::PressVersionButton, false, false},
   };
   for (const auto& row : rows) {
-    for (const bool finishedBefore : {false, true}) {
-      const QString before = finishedBefore ? kFinished : kPrompt;
+    for (const bool finished_before : {false, true}) {
+      const QString before = finished_before ? kFinished : kPrompt;
       const QString after = row.finishes ? kFinished : row.resets ? kPrompt : before;
-      QTest::addRow("%s, %s before", row.name, finishedBefore ? "finished" : "prompt")
-          << finishedBefore << row.action << after;
+      QTest::addRow("%s, %s before", row.name, finished_before ? "finished" : "prompt")
+          << finished_before << row.action << after;
     }
   }
 }
 
 void tst_main_form_caption::cycle() {
-  QFETCH(bool, finishedBefore);
+  QFETCH(bool, finished_before);
   QFETCH(Action, action);
   QFETCH(QString, caption);
 
-  if (finishedBefore) {
+  if (finished_before) {
     Click(form_->Command3);
     QCOMPARE(form_->Text2->text(), QStringLiteral("1.5"));
   }
-  QCOMPARE(form_->Command3->text(), finishedBefore ? kFinished : kPrompt);
+  QCOMPARE(form_->Command3->text(), finished_before ? kFinished : kPrompt);
 
   Perform(action);
 

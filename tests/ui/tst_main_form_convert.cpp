@@ -1,7 +1,6 @@
 // The convert button: its two checks and their order, the conversion's
 // outcomes as the window shows them, and Enter as the default button.
 #include <QLocale>
-#include <QPointer>
 #include <QTest>
 #include <memory>
 
@@ -27,7 +26,7 @@ void PressConvert(main_form* form, Press press) {
 
 Q_DECLARE_METATYPE(Press)
 
-class tst_main_form_convert : public QObject {
+class tst_main_form_convert : public MainFormTest {
   Q_OBJECT
 
  private slots:
@@ -53,23 +52,11 @@ class tst_main_form_convert : public QObject {
  private:
   // Chooses the category and units, types the input and converts.
   bool Convert(int category, int source, int target, const QString& input);
-
-  RecordingPrompter prompter_;
-  QPointer<main_form> form_;
 };
 
-void tst_main_form_convert::init() {
-  QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
-  prompter_.prompts.clear();
-  form_ = ShowForm(prompter_);
-  QVERIFY(form_);
-}
+void tst_main_form_convert::init() { QVERIFY(SetUpForm(JapaneseLocale())); }
 
-void tst_main_form_convert::cleanup() {
-  delete form_;
-  QLocale::setDefault(QLocale::system());
-  QVERIFY(QApplication::topLevelWidgets().isEmpty());
-}
+void tst_main_form_convert::cleanup() { QVERIFY(TearDownForm()); }
 
 bool tst_main_form_convert::Convert(int category, int source, int target, const QString& input) {
   if (!Choose(form_->Combo1, category) || !Choose(form_->Combo2, source) ||
@@ -218,7 +205,7 @@ void tst_main_form_convert::notANumber() {
 void tst_main_form_convert::otherFailureEmptiesResult_data() {
   QTest::addColumn<int>("category");
   QTest::addColumn<QString>("input");
-  QTest::addColumn<bool>("noTarget");
+  QTest::addColumn<bool>("no_target");
 
   QTest::newRow("overflow: 1e308 m -> mm") << 0 << "1e308" << false;
   QTest::newRow("overflow: input beyond the double range") << 0 << "1e999" << false;
@@ -231,14 +218,14 @@ void tst_main_form_convert::otherFailureEmptiesResult_data() {
 void tst_main_form_convert::otherFailureEmptiesResult() {
   QFETCH(int, category);
   QFETCH(QString, input);
-  QFETCH(bool, noTarget);
+  QFETCH(bool, no_target);
 
   // m -> mm for length; F -> C for temperature.
   const int source = category == 0 ? 2 : 1;
   const int target = 0;
   QVERIFY(Convert(category, source, target, "1"));
   QVERIFY(!form_->Text2->text().isEmpty());
-  if (noTarget) form_->Combo3->setCurrentIndex(-1);
+  if (no_target) form_->Combo3->setCurrentIndex(-1);
   Retype(form_->Text1, input);
   Click(form_->Command3);
 
@@ -250,8 +237,8 @@ void tst_main_form_convert::otherFailureEmptiesResult() {
 
 void tst_main_form_convert::noConversion_data() {
   QTest::addColumn<int>("category");
-  QTest::addColumn<bool>("noSource");
-  QTest::addColumn<bool>("noTarget");
+  QTest::addColumn<bool>("no_source");
+  QTest::addColumn<bool>("no_target");
 
   QTest::newRow("length without a source unit") << 0 << true << false;
   QTest::newRow("temperature without a source unit") << 12 << true << false;
@@ -260,15 +247,15 @@ void tst_main_form_convert::noConversion_data() {
 
 void tst_main_form_convert::noConversion() {
   QFETCH(int, category);
-  QFETCH(bool, noSource);
-  QFETCH(bool, noTarget);
+  QFETCH(bool, no_source);
+  QFETCH(bool, no_target);
 
   QVERIFY(Convert(category, 1, 0, "1"));
   const QString earlier = form_->Text2->text();
   QVERIFY(!earlier.isEmpty());
   // No user can empty a unit list's selection; the binding copes all the same.
-  if (noSource) form_->Combo2->setCurrentIndex(-1);
-  if (noTarget) form_->Combo3->setCurrentIndex(-1);
+  if (no_source) form_->Combo2->setCurrentIndex(-1);
+  if (no_target) form_->Combo3->setCurrentIndex(-1);
   Retype(form_->Text1, QStringLiteral("e"));
   Click(form_->Command3);
 
@@ -282,7 +269,7 @@ void tst_main_form_convert::enterKey_data() {
   QTest::addColumn<QString>("focus");
   QTest::addColumn<int>("key");
   QTest::addColumn<bool>("converts");
-  QTest::addColumn<int>("versionOpened");
+  QTest::addColumn<int>("version_opened");
   QTest::addColumn<bool>("unloads");
 
   QTest::newRow("Enter in the input box") << "Text1" << int(Qt::Key_Return) << true << 0 << false;
@@ -300,7 +287,7 @@ void tst_main_form_convert::enterKey() {
   QFETCH(QString, focus);
   QFETCH(int, key);
   QFETCH(bool, converts);
-  QFETCH(int, versionOpened);
+  QFETCH(int, version_opened);
   QFETCH(bool, unloads);
 
   int opened = 0;
@@ -315,7 +302,7 @@ void tst_main_form_convert::enterKey() {
 
   QTest::keyClick(control, static_cast<Qt::Key>(key));
 
-  QCOMPARE(opened, versionOpened);
+  QCOMPARE(opened, version_opened);
   if (unloads) {
     QTRY_VERIFY(form_.isNull());
     return;

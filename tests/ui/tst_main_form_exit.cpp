@@ -2,7 +2,6 @@
 // and the program ends when no window of it remains; the version button.
 #include <QDialog>
 #include <QPointer>
-#include <QSignalSpy>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
@@ -31,7 +30,7 @@ void Leave(main_form* form, Exit how) {
 
 Q_DECLARE_METATYPE(Exit)
 
-class tst_main_form_exit : public QObject {
+class tst_main_form_exit : public MainFormTest {
   Q_OBJECT
 
  private slots:
@@ -42,26 +41,15 @@ class tst_main_form_exit : public QObject {
   void programEnds();
   void versionButton();
   void versionButtonWithoutDialog();
-
- private:
-  RecordingPrompter prompter_;
-  QPointer<main_form> form_;
 };
 
-void tst_main_form_exit::init() {
-  prompter_.prompts.clear();
-  form_ = ShowForm(prompter_);
-  QVERIFY(form_);
-}
+void tst_main_form_exit::init() { QVERIFY(SetUpForm()); }
 
-void tst_main_form_exit::cleanup() {
-  delete form_;
-  QVERIFY(QApplication::topLevelWidgets().isEmpty());
-}
+void tst_main_form_exit::cleanup() { QVERIFY(TearDownForm()); }
 
 void tst_main_form_exit::programEnds_data() {
   QTest::addColumn<Exit>("how");
-  QTest::addColumn<bool>("dialogOpen");
+  QTest::addColumn<bool>("dialog_open");
 
   QTest::newRow("exit button") << Exit::ExitButton << false;
   QTest::newRow("close box") << Exit::CloseBox << false;
@@ -72,11 +60,11 @@ void tst_main_form_exit::programEnds_data() {
 // Runs the real event loop: it returns when the application quits.
 void tst_main_form_exit::programEnds() {
   QFETCH(Exit, how);
-  QFETCH(bool, dialogOpen);
+  QFETCH(bool, dialog_open);
 
   // Stands in for the version dialog: shown modeless, without an owner.
   std::unique_ptr<QDialog> dialog;
-  if (dialogOpen) {
+  if (dialog_open) {
     dialog = std::make_unique<QDialog>();
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
@@ -106,7 +94,7 @@ void tst_main_form_exit::programEnds() {
   QCOMPARE(status, 0);
   QTRY_VERIFY(form_.isNull());
   QVERIFY(control.isNull());  // unloaded with its controls
-  if (dialogOpen) {
+  if (dialog_open) {
     QCOMPARE(events, (QStringList{"window destroyed", "dialog closed", "quit"}));
   } else {
     QCOMPARE(events.count("quit"), 1);

@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QLocale>
-#include <QPointer>
 #include <QTest>
 #include <QTestEventList>
 
@@ -29,7 +28,7 @@ void TypeCharacters(QWidget* widget, const QString& characters) {
 
 }  // namespace
 
-class tst_main_form_key_filter : public QObject {
+class tst_main_form_key_filter : public MainFormTest {
   Q_OBJECT
 
  private slots:
@@ -46,27 +45,16 @@ class tst_main_form_key_filter : public QObject {
   void inputMethod();
   void decimalSeparator_data();
   void decimalSeparator();
-
- private:
-  RecordingPrompter prompter_;
-  QPointer<main_form> form_;
 };
 
 void tst_main_form_key_filter::init() {
   // A Japanese user: "." is the decimal separator, "," the group separator.
-  QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
-  prompter_.prompts.clear();
-  form_ = ShowForm(prompter_);
-  QVERIFY(form_);
+  QVERIFY(SetUpForm(JapaneseLocale()));
   QVERIFY(Choose(form_->Combo1, 0));
   form_->Text1->setFocus();
 }
 
-void tst_main_form_key_filter::cleanup() {
-  delete form_;
-  QLocale::setDefault(QLocale::system());
-  QVERIFY(QApplication::topLevelWidgets().isEmpty());
-}
+void tst_main_form_key_filter::cleanup() { QVERIFY(TearDownForm()); }
 
 void tst_main_form_key_filter::typed_data() {
   QTest::addColumn<QTestEventList>("keys");
@@ -101,21 +89,21 @@ void tst_main_form_key_filter::typed_data() {
   left.addKeyClicks("3");
   QTest::newRow("left arrow moves the caret") << left << "132";
 
-  QTestEventList homeDelete = typing("12");
-  homeDelete.addKeyClick(Qt::Key_Home);
-  homeDelete.addKeyClick(Qt::Key_Delete);
-  QTest::newRow("home and delete") << homeDelete << "2";
+  QTestEventList home_delete = typing("12");
+  home_delete.addKeyClick(Qt::Key_Home);
+  home_delete.addKeyClick(Qt::Key_Delete);
+  QTest::newRow("home and delete") << home_delete << "2";
 
-  QTestEventList homeEnd = typing("12");
-  homeEnd.addKeyClick(Qt::Key_Home);
-  homeEnd.addKeyClick(Qt::Key_End);
-  homeEnd.addKeyClicks("3");
-  QTest::newRow("end") << homeEnd << "123";
+  QTestEventList home_end = typing("12");
+  home_end.addKeyClick(Qt::Key_Home);
+  home_end.addKeyClick(Qt::Key_End);
+  home_end.addKeyClicks("3");
+  QTest::newRow("end") << home_end << "123";
 
-  QTestEventList selectAll = typing("12");
-  selectAll.addKeyClick(Qt::Key_A, Qt::ControlModifier);
-  selectAll.addKeyClicks("3");
-  QTest::newRow("select all, then type over") << selectAll << "3";
+  QTestEventList select_all = typing("12");
+  select_all.addKeyClick(Qt::Key_A, Qt::ControlModifier);
+  select_all.addKeyClicks("3");
+  QTest::newRow("select all, then type over") << select_all << "3";
 }
 
 void tst_main_form_key_filter::typed() {
@@ -148,7 +136,7 @@ void tst_main_form_key_filter::typedBeyondLatin1() {
 // Key events as X11 delivers them: a shortcut carries a control character.
 void tst_main_form_key_filter::shortcuts_data() {
   QTest::addColumn<int>("key");
-  QTest::addColumn<QString>("keyText");
+  QTest::addColumn<QString>("key_text");
   QTest::addColumn<QString>("text");
   QTest::addColumn<QString>("clipboard");
 
@@ -170,14 +158,14 @@ void tst_main_form_key_filter::shortcuts_data() {
 
 void tst_main_form_key_filter::shortcuts() {
   QFETCH(int, key);
-  QFETCH(QString, keyText);
+  QFETCH(QString, key_text);
   QFETCH(QString, text);
   QFETCH(QString, clipboard);
 
   QGuiApplication::clipboard()->setText(U("e+１"));
   QTest::keyClicks(form_->Text1, QStringLiteral("12"));
   QTest::keyClick(form_->Text1, Qt::Key_Left, Qt::ShiftModifier);
-  QTest::sendKeyEvent(QTest::Click, form_->Text1, static_cast<Qt::Key>(key), keyText,
+  QTest::sendKeyEvent(QTest::Click, form_->Text1, static_cast<Qt::Key>(key), key_text,
                       Qt::ControlModifier);
   QCOMPARE(form_->Text1->text(), text);
   QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);

@@ -5,9 +5,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
-#include <QLocale>
 #include <QPixmap>
-#include <QPointer>
 #include <QSet>
 #include <QTest>
 
@@ -17,7 +15,7 @@
 using namespace kanzaro;
 using namespace kanzaro::testing;
 
-class tst_main_form_screenshot : public QObject {
+class tst_main_form_screenshot : public MainFormTest {
   Q_OBJECT
 
  private slots:
@@ -26,23 +24,11 @@ class tst_main_form_screenshot : public QObject {
 
   void japaneseGlyphs();
   void screenshot();
-
- private:
-  RecordingPrompter prompter_;
-  QPointer<main_form> form_;
 };
 
-void tst_main_form_screenshot::init() {
-  QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
-  form_ = ShowForm(prompter_);
-  QVERIFY(form_);
-}
+void tst_main_form_screenshot::init() { QVERIFY(SetUpForm(JapaneseLocale())); }
 
-void tst_main_form_screenshot::cleanup() {
-  delete form_;
-  QLocale::setDefault(QLocale::system());
-  QVERIFY(QApplication::topLevelWidgets().isEmpty());
-}
+void tst_main_form_screenshot::cleanup() { QVERIFY(TearDownForm()); }
 
 void tst_main_form_screenshot::japaneseGlyphs() {
   QStringList texts = Items(form_->Combo1);

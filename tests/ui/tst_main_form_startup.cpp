@@ -2,11 +2,8 @@
 // readers, tab order, the state right after start, and the Escape key.
 #include <QAccessible>
 #include <QIcon>
-#include <QImage>
 #include <QLabel>
-#include <QPointer>
 #include <QRect>
-#include <QSet>
 #include <QTest>
 
 #include "main_form_fixture.h"
@@ -15,7 +12,7 @@
 using namespace kanzaro;
 using namespace kanzaro::testing;
 
-class tst_main_form_startup : public QObject {
+class tst_main_form_startup : public MainFormTest {
   Q_OBJECT
 
  private slots:
@@ -23,7 +20,6 @@ class tst_main_form_startup : public QObject {
   void cleanup();
 
   void window();
-  void icon();
   void controls_data();
   void controls();
   void startState();
@@ -31,22 +27,11 @@ class tst_main_form_startup : public QObject {
   void resultBoxIsLocked();
   void escapeKeepsWindowOpen_data();
   void escapeKeepsWindowOpen();
-
- private:
-  RecordingPrompter prompter_;
-  QPointer<main_form> form_;
 };
 
-void tst_main_form_startup::init() {
-  prompter_.prompts.clear();
-  form_ = ShowForm(prompter_);
-  QVERIFY(form_);
-}
+void tst_main_form_startup::init() { QVERIFY(SetUpForm()); }
 
-void tst_main_form_startup::cleanup() {
-  delete form_;
-  QVERIFY(QApplication::topLevelWidgets().isEmpty());
-}
+void tst_main_form_startup::cleanup() { QVERIFY(TearDownForm()); }
 
 void tst_main_form_startup::window() {
   QCOMPARE(form_->windowTitle(), U("Kanzaro"));
@@ -60,18 +45,7 @@ void tst_main_form_startup::window() {
   QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
   QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
   QVERIFY(!flags.testFlag(Qt::Tool));
-}
-
-void tst_main_form_startup::icon() {
-  QVERIFY(!form_->windowIcon().isNull());
-  const QImage picture(QStringLiteral(":/kanzaro/kanzaro.png"));
-  QCOMPARE(picture.size(), QSize(32, 32));
-  QSet<QRgb> colours;
-  for (int y = 0; y < picture.height(); ++y) {
-    for (int x = 0; x < picture.width(); ++x) colours.insert(picture.pixel(x, y));
-  }
-  QVERIFY2(colours.size() <= 256, qPrintable(QString::number(colours.size())));
-  QVERIFY(colours.size() > 4);  // a picture, not a blank
+  QVERIFY(!form_->windowIcon().isNull());  // the picture itself: tst_app_icon
 }
 
 void tst_main_form_startup::controls_data() {
@@ -79,7 +53,7 @@ void tst_main_form_startup::controls_data() {
   QTest::addColumn<QRect>("twips");
   QTest::addColumn<QString>("text");
   QTest::addColumn<QString>("tooltip");
-  QTest::addColumn<QString>("accessibleName");
+  QTest::addColumn<QString>("accessible_name");
 
   const QString none;
   // clang-format off
@@ -118,7 +92,7 @@ void tst_main_form_startup::controls() {
   QFETCH(QRect, twips);
   QFETCH(QString, text);
   QFETCH(QString, tooltip);
-  QFETCH(QString, accessibleName);
+  QFETCH(QString, accessible_name);
 
   auto* control = form_->findChild<QWidget*>(name);
   QVERIFY(control);
@@ -135,7 +109,7 @@ void tst_main_form_startup::controls() {
     QVERIFY(!list->isEditable());  // list style: choose, never type
   }
   QCOMPARE(control->toolTip(), tooltip);
-  QCOMPARE(AccessibleText(control, QAccessible::Name), accessibleName);
+  QCOMPARE(AccessibleText(control, QAccessible::Name), accessible_name);
   QCOMPARE(AccessibleText(control, QAccessible::Description), tooltip);
 }
 

@@ -1,6 +1,5 @@
 // Choosing a category refills both unit lists; a programmatic selection is
 // no choice; a list index out of range leaves the lists empty.
-#include <QPointer>
 #include <QTest>
 
 #include "main_form_fixture.h"
@@ -9,7 +8,7 @@
 using namespace kanzaro;
 using namespace kanzaro::testing;
 
-class tst_main_form_unit_fill : public QObject {
+class tst_main_form_unit_fill : public MainFormTest {
   Q_OBJECT
 
  private slots:
@@ -23,22 +22,11 @@ class tst_main_form_unit_fill : public QObject {
   void programmaticSelectionIsNoChoice();
   void outOfRangeIndex();
   void unitTextsKeepTheirCodePoints();
-
- private:
-  RecordingPrompter prompter_;
-  QPointer<main_form> form_;
 };
 
-void tst_main_form_unit_fill::init() {
-  prompter_.prompts.clear();
-  form_ = ShowForm(prompter_);
-  QVERIFY(form_);
-}
+void tst_main_form_unit_fill::init() { QVERIFY(SetUpForm()); }
 
-void tst_main_form_unit_fill::cleanup() {
-  delete form_;
-  QVERIFY(QApplication::topLevelWidgets().isEmpty());
-}
+void tst_main_form_unit_fill::cleanup() { QVERIFY(TearDownForm()); }
 
 void tst_main_form_unit_fill::fill_data() {
   QTest::addColumn<int>("category");

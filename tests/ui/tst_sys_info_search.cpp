@@ -9,14 +9,15 @@
 #include <string>
 
 #include "about_fakes.h"
-#include "ui/about/frm_about.h"
 #include "registry/registry_store.h"
+#include "ui/about/frm_about.h"
 
 using namespace kanzaro;
 using namespace kanzaro::about_testing;
 
 using Location = std::optional<RegistryValue>;
 Q_DECLARE_METATYPE(Location)
+Q_DECLARE_METATYPE(kanzaro::KeyValueResult)
 
 namespace {
 
@@ -26,11 +27,13 @@ Location Raw(std::uint32_t type, const std::string& bytes) {
   return RegistryValue{type, std::vector<std::uint8_t>(bytes.begin(), bytes.end())};
 }
 
+QString Latin1(std::string_view text) { return QString::fromLatin1(text); }
+
 // A text value whose data, terminator included, is `bytes` long.
 Location TextOfBytes(std::size_t bytes) { return TextValue(std::string(bytes - 1, 'x')); }
 
-const QString kFirst = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO\\PATH");
-const QString kSecond = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location\\MSINFO");
+const QString kFirst = Asked(kSysInfoPathLocation);
+const QString kSecond = Asked(kSysInfoFolderLocation);
 const QString kFolder = QStringLiteral("C:\\Program Files\\Common Files\\Microsoft Shared\\MSInfo");
 const QString kFolderTool = kFolder + QStringLiteral("\\MSINFO32.EXE");
 
@@ -47,7 +50,6 @@ class tst_sys_info_search : public QObject {
   void startSysInfo();
   void getKeyValue_data();
   void getKeyValue();
-  void getKeyValueWithoutNul();
   void eachPressSearchesAgain();
 
  private:
@@ -69,7 +71,7 @@ void tst_sys_info_search::startSysInfo_data() {
   QTest::addColumn<Location>("first");
   QTest::addColumn<Location>("second");
   QTest::addColumn<QStringList>("files");  // what the file search finds
-  QTest::addColumn<bool>("startSucceeds");
+  QTest::addColumn<bool>("start_succeeds");
   QTest::addColumn<QStringList>("asked");  // registry values read, in order
   QTest::addColumn<QStringList>("searched");
   QTest::addColumn<QStringList>("started");
@@ -152,20 +154,20 @@ void tst_sys_info_search::startSysInfo() {
   QFETCH(Location, first);
   QFETCH(Location, second);
   QFETCH(QStringList, files);
-  QFETCH(bool, startSucceeds);
+  QFETCH(bool, start_succeeds);
   QFETCH(QStringList, asked);
   QFETCH(QStringList, searched);
   QFETCH(QStringList, started);
   QFETCH(bool, unavailable);
 
   if (first) {
-    fakes_->registry.values.SetValue(RegistryRoot::kLocalMachine, kFirstKey, kFirstName, *first);
+    fakes_->registry.Put(kSysInfoPathLocation, *first);
   }
   if (second) {
-    fakes_->registry.values.SetValue(RegistryRoot::kLocalMachine, kSecondKey, kSecondName, *second);
+    fakes_->registry.Put(kSysInfoFolderLocation, *second);
   }
   fakes_->file_search.files = QSet<QString>(files.begin(), files.end());
-  fakes_->starter.succeeds = startSucceeds;
+  fakes_->starter.succeeds = start_succeeds;
 
   dialog_->StartSysInfo();
 
@@ -182,54 +184,47 @@ void tst_sys_info_search::startSysInfo() {
 }
 
 void tst_sys_info_search::getKeyValue_data() {
-  QTest::addColumn<Location>("stored");    // under kFirstKey / "PATH", if any
-  QTest::addColumn<QString>("valueName");  // the name asked for
-  QTest::addColumn<bool>("found");
-  QTest::addColumn<QString>("keyVal");  // KeyVal afterwards; it held "previous"
+  QTest::addColumn<Location>("stored");     // at kSysInfoPathLocation, if any
+  QTest::addColumn<QString>("value_name");  // the name asked for
+  QTest::addColumn<KeyValueResult>("result");
+  QTest::addColumn<QString>("key_val_after");  // it held "previous"
 
-  QTest::newRow("missing key") << Location() << "PATH" << false << "";
-  QTest::newRow("missing value") << Text("x") << "OTHER" << false << "";
-  QTest::newRow("value longer than 1024 bytes") << TextOfBytes(1025) << "PATH" << false << "";
-  QTest::newRow("text") << Text("C:\\x.exe") << "PATH" << true << "C:\\x.exe";
-  QTest::newRow("value names ignore case") << Text("C:\\x.exe") << "path" << true << "C:\\x.exe";
+  const QString path = Latin1(kSysInfoPathLocation.value_name);
+  const auto found = KeyValueResult::kFound;
+  const auto not_found = KeyValueResult::kNotFound;
+  QTest::newRow("missing key") << Location() << path << not_found << "";
+  QTest::newRow("missing value") << Text("x") << "OTHER" << not_found << "";
+  QTest::newRow("value longer than 1024 bytes") << TextOfBytes(1025) << path << not_found << "";
+  QTest::newRow("text") << Text("C:\\x.exe") << path << found << "C:\\x.exe";
+  QTest::newRow("value names ignore case")
+      << Text("C:\\x.exe") << path.toLower() << found << "C:\\x.exe";
   QTest::newRow("type 4, last byte first")
-      << Location(DwordValue(0x12345678)) << "PATH" << true << "&h12345678";
-  QTest::newRow("type 4 zero") << Location(DwordValue(0)) << "PATH" << true << "&h00000000";
+      << Location(DwordValue(0x12345678)) << path << found << "&h12345678";
+  QTest::newRow("type 4 zero") << Location(DwordValue(0)) << path << found << "&h00000000";
   QTest::newRow("other type leaves KeyVal unchanged")
-      << Raw(kRegMultiSz, std::string("a\0b\0\0", 5)) << "PATH" << true << "previous";
+      << Raw(kRegMultiSz, std::string("a\0b\0\0", 5)) << path << found << "previous";
+  QTest::newRow("1024 bytes without a NUL leave KeyVal unchanged")
+      << Raw(kRegBinary, std::string(1024, '\x01')) << path << KeyValueResult::kUnterminated
+      << "previous";
 }
 
 void tst_sys_info_search::getKeyValue() {
   QFETCH(Location, stored);
-  QFETCH(QString, valueName);
-  QFETCH(bool, found);
-  QFETCH(QString, keyVal);
+  QFETCH(QString, value_name);
+  QFETCH(KeyValueResult, result);
+  QFETCH(QString, key_val_after);
 
-  if (stored) {
-    fakes_->registry.values.SetValue(RegistryRoot::kLocalMachine, kFirstKey, kFirstName, *stored);
-  }
-  QString KeyVal = QStringLiteral("previous");
-  QCOMPARE(dialog_->GetKeyValue(RegistryRoot::kLocalMachine, QString::fromLatin1(kFirstKey),
-                                valueName, KeyVal),
-           found);
-  QCOMPARE(KeyVal, keyVal);
-}
-
-void tst_sys_info_search::getKeyValueWithoutNul() {
-  fakes_->registry.values.SetValue(RegistryRoot::kLocalMachine, kFirstKey, kFirstName,
-                                   *Raw(kRegBinary, std::string(1024, '\x01')));
-  QString KeyVal = QStringLiteral("previous");
-  QVERIFY_THROWS_EXCEPTION(
-      UnterminatedValueError,
-      dialog_->GetKeyValue(RegistryRoot::kLocalMachine, QString::fromLatin1(kFirstKey),
-                           QString::fromLatin1(kFirstName), KeyVal));
-  QCOMPARE(KeyVal, QStringLiteral("previous"));
+  if (stored) fakes_->registry.Put(kSysInfoPathLocation, *stored);
+  QString key_val = QStringLiteral("previous");
+  QCOMPARE(dialog_->GetKeyValue(RegistryRoot::kLocalMachine, Latin1(kSysInfoPathLocation.key_path),
+                                value_name, key_val),
+           result);
+  QCOMPARE(key_val, key_val_after);
 }
 
 // Nothing is kept between presses: each one reads the registry and starts anew.
 void tst_sys_info_search::eachPressSearchesAgain() {
-  fakes_->registry.values.SetValue(RegistryRoot::kLocalMachine, kSecondKey, kSecondName,
-                                   *Text(kFolder.toStdString()));
+  fakes_->registry.Put(kSysInfoFolderLocation, *Text(kFolder.toStdString()));
   fakes_->file_search.files = {kFolderTool};
 
   dialog_->cmdSysInfo->click();

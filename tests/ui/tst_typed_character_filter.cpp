@@ -1,5 +1,6 @@
 // Which key events the character filter lets reach the widget: typed
 // characters as judged, and everything else untouched.
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -28,6 +29,8 @@ class tst_typed_character_filter : public QObject {
  private slots:
   void keysReachTheWidget_data();
   void keysReachTheWidget();
+  void judgesWholeCharacters_data();
+  void judgesWholeCharacters();
 };
 
 void tst_typed_character_filter::keysReachTheWidget_data() {
@@ -56,14 +59,43 @@ void tst_typed_character_filter::keysReachTheWidget() {
   RecordingLineEdit edit;
   // The judge keeps digits and backspace only.
   edit.installEventFilter(new kanzaro::TypedCharacterFilter(
-      [](std::int16_t& keyascii) {
-        if (!((keyascii >= '0' && keyascii <= '9') || keyascii == 8)) keyascii = 0;
-      },
+      [](char32_t character) { return (character >= '0' && character <= '9') || character == 8; },
       &edit));
   QTest::sendKeyEvent(QTest::Press, &edit, static_cast<Qt::Key>(key), text,
                       Qt::KeyboardModifiers(modifiers));
   QCOMPARE(edit.received, received);
   QVERIFY(!edit.text().contains(QChar(0x05)) && !edit.text().contains(QChar(0x15)));
+}
+
+void tst_typed_character_filter::judgesWholeCharacters_data() {
+  QTest::addColumn<bool>("input_method");
+  QTest::newRow("key press") << false;
+  QTest::newRow("input method") << true;
+}
+
+// A character beyond the BMP is judged as one, never as two halves, and a
+// kept one reaches the widget whole.
+void tst_typed_character_filter::judgesWholeCharacters() {
+  QFETCH(bool, input_method);
+
+  RecordingLineEdit edit;
+  QList<uint> judged;
+  edit.installEventFilter(new kanzaro::TypedCharacterFilter(
+      [&judged](char32_t character) {
+        judged << uint{character};
+        return character != U'a';
+      },
+      &edit));
+  const QString typed = QString::fromUcs4(U"1\U0001F600a", 3);
+  if (input_method) {
+    QInputMethodEvent committed;
+    committed.setCommitString(typed);
+    QCoreApplication::sendEvent(&edit, &committed);
+  } else {
+    QTest::sendKeyEvent(QTest::Press, &edit, Qt::Key_unknown, typed, Qt::NoModifier);
+  }
+  QCOMPARE(judged, (QList<uint>{'1', 0x1F600, 'a'}));
+  QCOMPARE(edit.text(), QString::fromUcs4(U"1\U0001F600", 2));
 }
 
 QTEST_MAIN(tst_typed_character_filter)

@@ -12,14 +12,14 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRect>
-#include <QStringList>
 #include <algorithm>
 #include <optional>
 
+#include "kanzaro/app_info.h"
+#include "registry/sys_info_locations.h"
+#include "registry/system_registry_store.h"
 #include "ui/about/about_texts.h"
 #include "ui/app_icon.h"
-#include "kanzaro/app_info.h"
-#include "registry/system_registry_store.h"
 #include "ui/twips.h"
 
 namespace kanzaro {
@@ -31,13 +31,6 @@ constexpr char kSysInfoCaption[] = "ｼｽﾃﾑ情報(&S)...";
 constexpr char kSysInfoAccessibleName[] = "ｼｽﾃﾑ情報(S)...";
 constexpr char kUnavailable[] = "現時点ではｼｽﾃﾑ情報を使用できません";
 constexpr char kTitleFont[] = "ＭＳ Ｐゴシック";
-
-// Where the system-information tool is recorded, tried in this order.
-constexpr char kRegKeySysInfo[] = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
-constexpr char kRegValSysInfo[] = "PATH";
-constexpr char kRegKeySysInfoLoc[] = "SOFTWARE\\Microsoft\\Shared Tools Location";
-constexpr char kRegValSysInfoLoc[] = "MSINFO";
-constexpr char kSysInfoFile[] = "\\MSINFO32.EXE";
 
 void PlaceLabel(QLabel* label, const char* name, const QString& text, const QRect& geometry,
                 bool black) {
@@ -70,6 +63,8 @@ void PlaceLine(QWidget* line, const char* name, int x1, int x2, int y, int thick
   line->setPalette(palette);
   line->setAutoFillBackground(true);
 }
+
+QString Latin1(std::string_view text) { return QString::fromLatin1(text); }
 
 // "&h" and the value's bytes in hex, the last byte first.
 QString DwordText(const std::vector<std::uint8_t>& bytes) {
@@ -168,7 +163,7 @@ void frmAbout::BuildControls() {
   title_palette.setColor(QPalette::WindowText, QColor(255, 128, 0));
   lblTitle->setPalette(title_palette);
 
-  PlaceLabel(lblVersion, "lblVersion", QStringLiteral("1.1"), TwipRect(4440, 720, 885, 225), false);
+  PlaceLabel(lblVersion, "lblVersion", QString(), TwipRect(4440, 720, 885, 225), false);
   PlaceLabel(Label2, "Label2", QString::fromUtf8(about_texts::kAcknowledgements),
              TwipRect(1080, 1320, 3885, 330), true);
   PlaceLabel(Label3, "Label3", QString::fromUtf8(about_texts::kRights),
@@ -211,38 +206,39 @@ void frmAbout::closeEvent(QCloseEvent* event) {
 }
 
 void frmAbout::StartSysInfo() {
+  const auto read = [this](const RegistryLocation& where, QString& value) {
+    return GetKeyValue(RegistryRoot::kLocalMachine, Latin1(where.key_path),
+                       Latin1(where.value_name), value);
+  };
   bool started = false;
-  try {
-    QString SysInfoPath;
-    if (GetKeyValue(RegistryRoot::kLocalMachine, QString::fromLatin1(kRegKeySysInfo),
-                    QString::fromLatin1(kRegValSysInfo), SysInfoPath)) {
-      // The first location is used as it stands, without a check.
-      started = seams_.starter.Start(SysInfoPath);
-    } else if (GetKeyValue(RegistryRoot::kLocalMachine, QString::fromLatin1(kRegKeySysInfoLoc),
-                           QString::fromLatin1(kRegValSysInfoLoc), SysInfoPath)) {
-      const QString program = SysInfoPath + QString::fromLatin1(kSysInfoFile);
-      started = seams_.file_search.FindsOrdinaryFile(program) && seams_.starter.Start(program);
-    }
-  } catch (...) {
-    started = false;  // whatever went wrong, the user hears the same
+  QString sys_info_path;
+  // A value that cannot be read as text ends the search, like any failure.
+  const KeyValueResult first = read(kSysInfoPathLocation, sys_info_path);
+  if (first == KeyValueResult::kFound) {
+    // The first location is used as it stands, without a check.
+    started = seams_.starter.Start(sys_info_path);
+  } else if (first == KeyValueResult::kNotFound &&
+             read(kSysInfoFolderLocation, sys_info_path) == KeyValueResult::kFound) {
+    const QString program = sys_info_path + Latin1(kSysInfoFileName);
+    started = seams_.file_search.FindsOrdinaryFile(program) && seams_.starter.Start(program);
   }
   if (!started) seams_.prompter.ShowMessage(this, QString::fromUtf8(kUnavailable));
 }
 
-bool frmAbout::GetKeyValue(RegistryRoot KeyRoot, const QString& KeyName, const QString& SubKeyRef,
-                           QString& KeyVal) const {
+KeyValueResult frmAbout::GetKeyValue(RegistryRoot KeyRoot, const QString& KeyName,
+                                     const QString& SubKeyRef, QString& KeyVal) const {
   const std::optional<RegistryValue> value = seams_.registry.ReadValue(
       KeyRoot, KeyName.toLocal8Bit().toStdString(), SubKeyRef.toLocal8Bit().toStdString());
   if (!value) {
     KeyVal.clear();
-    return false;
+    return KeyValueResult::kNotFound;
   }
 
   // The value as it lands in a zeroed 1024-byte buffer, cut at its first NUL.
   std::array<char, kRegistryValueCapacity> buffer{};
   std::copy_n(value->data.begin(), std::min(value->data.size(), buffer.size()), buffer.begin());
   const auto nul = std::find(buffer.begin(), buffer.end(), '\0');
-  if (nul == buffer.end()) throw UnterminatedValueError();
+  if (nul == buffer.end()) return KeyValueResult::kUnterminated;
   const QString text =
       QString::fromLocal8Bit(buffer.data(), static_cast<qsizetype>(nul - buffer.begin()));
 
@@ -256,7 +252,7 @@ bool frmAbout::GetKeyValue(RegistryRoot KeyRoot, const QString& KeyName, const Q
     default:
       break;  // found, but not a kind the dialog reads
   }
-  return true;
+  return KeyValueResult::kFound;
 }
 
 }  // namespace kanzaro

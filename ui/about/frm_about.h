@@ -5,12 +5,11 @@
 #include <QDialog>
 #include <QString>
 #include <array>
-#include <stdexcept>
 
+#include "registry/registry_store.h"
 #include "ui/about/file_search.h"
 #include "ui/about/program_starter.h"
 #include "ui/message_prompter.h"
-#include "registry/registry_store.h"
 
 class QCloseEvent;
 class QLabel;
@@ -29,10 +28,11 @@ struct AboutSeams {
 // The real registry, file system, program start and message box.
 AboutSeams DefaultAboutSeams();
 
-// Thrown by GetKeyValue when a value fills the whole buffer without a NUL.
-class UnterminatedValueError : public std::runtime_error {
- public:
-  UnterminatedValueError() : std::runtime_error("registry value without terminator") {}
+// What GetKeyValue made of one registry value.
+enum class KeyValueResult {
+  kNotFound,      // missing, unreadable or longer than 1024 bytes
+  kFound,         // read into KeyVal
+  kUnterminated,  // its 1024 bytes hold no NUL, so it cannot be read as text
 };
 
 // Modeless, without owner and without a taskbar button; it deletes itself
@@ -59,11 +59,10 @@ class frmAbout final : public QDialog {
 
   // Reads one value into KeyVal: a text (type 1) as it is up to its first NUL,
   // a 32-bit number (type 4) as "&h" and its bytes in hex, the last byte
-  // first; any other type is found but leaves KeyVal unchanged. False, with
-  // KeyVal empty, when the value is missing, unreadable or longer than 1024
-  // bytes. Throws UnterminatedValueError when its 1024 bytes hold no NUL.
-  bool GetKeyValue(RegistryRoot KeyRoot, const QString& KeyName, const QString& SubKeyRef,
-                   QString& KeyVal) const;
+  // first; any other type is found but leaves KeyVal unchanged. kNotFound
+  // empties KeyVal; kUnterminated leaves it unchanged.
+  KeyValueResult GetKeyValue(RegistryRoot KeyRoot, const QString& KeyName, const QString& SubKeyRef,
+                             QString& KeyVal) const;
 
  public slots:
   // Sets the caption, the version and the title from the application's title
@@ -73,8 +72,7 @@ class frmAbout final : public QDialog {
   void cmdOK_Click();
   void cmdSysInfo_Click();
   // Starts the system-information tool from the first registry location, or
-  // from the folder in the second, or says that it is unavailable. Never
-  // throws.
+  // from the folder in the second, or says that it is unavailable.
   void StartSysInfo();
 
   // Escape presses the cancel button, cmdOK.

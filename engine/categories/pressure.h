@@ -1,40 +1,61 @@
-// Conversion factors of the force, pressure and moment categories.
-#include <iterator>
+// Category 4 圧力・応力 (pressure and stress): unit names, the listed factor table and
+// each unit's exact definition in Pa.
+#pragma once
 
-#include "engine/catalogue.h"
-#include "engine/tables/factor_tables.h"
+#include "engine/categories/defining_constants.h"
+#include "engine/category_types.h"
 
-namespace kanzaro::tables {
-namespace {
+namespace kanzaro::categories {
 
-// Row = source unit, column = target unit, both in catalogue order. The entries
-// are kept with the digits they were issued with: each is rounded on its own, so a
-// row and its mirror column only roughly cancel.
 // clang-format off
-
-// 3 力・重量 (force and weight).
-// Columns: gf, kgf, tf, N, kN, lbf
-constexpr double kForceFactors[6][6] = {
-    // from gf
-    {1,           0.001,       0.000001,    0.00980665, 9.80665E-06, 0.002204586},
-    // from kgf
-    {1000,        1,           0.001,       9.80665,    0.00980665,  2.204585538},
-    // from tf
-    {1000000,     1000,        1,           9806.65,    9.80665,     2204.585538},
-    // from N
-    {101.9716213, 0.101971621, 0.000101972, 1,          0.001,       0.224805162},
-    // from kN
-    {101971.6213, 101.9716213, 0.101971621, 1000,       1,           224.8051616},
-    // from lbf
-    {453.6,       0.4536,      0.0004536,   4.44829644, 0.004448296, 1},
+inline constexpr UnitName kPressureUnits[] = {  // 4 圧力・応力
+    {"kgf/mm2", "kgf/mm2"},
+    {"kgf/cm2", "kgf/cm2"},
+    {"kgf/m2",  "kgf/m2"},
+    {"mmH2O",   "mmH2O"},
+    {"mH2O",    "mH2O"},
+    {"N/mm2",   "N/mm2"},
+    {"N/m2",    "N/m2"},
+    {"Pa",      "Pa"},
+    {"kPa",     "kPa"},
+    {"MPa",     "MPa"},
+    {"lbf/in2", "lbf/in2"},
+    {"lbf/ft2", "lbf/ft2"},
+    {"mmHg",    "mmHg"},
+    {"mHg",     "mHg"},
+    {"atm",     "atm"},
 };
-static_assert(std::size(kForceFactors) == kUnitCounts[3]);
 
-// 4 圧力・応力 (pressure and stress).
+// Each unit's exact value in Pa (NIST SP 811, appendix B.8). The water and
+// mercury columns are the conventional ones: water of 1000 kg/m3 and mercury of
+// 13595.1 kg/m3 under the standard gravity, so that 1 mmHg is 133.322387415 Pa.
+// The standard atmosphere is 101325 Pa (10th CGPM, 1954).
+inline constexpr UnitDefinition kPressureDefinitions[] = {
+    // unit       defined as                            value in Pa
+    /* kgf/mm2 */ {"",                                   kKilogramForce / Square(kMilli)},
+    /* kgf/cm2 */ {"",                                   kKilogramForce / Square(kCenti)},
+    /* kgf/m2  */ {"",                                   kKilogramForce},
+    /* mmH2O   */ {"1 mm x 1000 kg/m3 x 9.80665 m/s2",    kMilli * 1000 * kStandardGravity},
+    /* mH2O    */ {"1000 mmH2O",                         1000 * kStandardGravity},
+    /* N/mm2   */ {"",                                   1000000},
+    /* N/m2    */ {"",                                   1},
+    /* Pa      */ {"",                                   1},
+    /* kPa     */ {"",                                   1000},
+    /* MPa     */ {"",                                   1000000},
+    /* lbf/in2 */ {"",                                   kPoundForce / Square(kInch)},
+    /* lbf/ft2 */ {"",                                   kPoundForce / Square(kFoot)},
+    /* mmHg    */ {"1 mm x 13595.1 kg/m3 x 9.80665 m/s2", kMilli * ExactValue::Decimal("13595.1") * kStandardGravity},
+    /* mHg     */ {"1000 mmHg",                          ExactValue::Decimal("13595.1") * kStandardGravity},
+    /* atm     */ {"",                                   101325},
+};
+
+// Row = source unit, column = target unit. The entries keep the digits they were
+// issued with, each rounded on its own, so a row and its mirror column only
+// roughly cancel.
 // Columns: kgf/mm2, kgf/cm2, kgf/m2, mmH2O, mH2O,
 //          N/mm2, N/m2, Pa, kPa, MPa,
 //          lbf/in2, lbf/ft2, mmHg, mHg, atm
-constexpr double kPressureFactors[15][15] = {
+inline constexpr double kPressureFactors[15][15] = {
     // from kgf/mm2
     {1,           100,         1000000,     1000000,     1000,
      9.80665,     9806650,     9806650,     9806.65,     9.80665,
@@ -96,34 +117,10 @@ constexpr double kPressureFactors[15][15] = {
      0.101327996, 101327.9957, 101327.9957, 101.3279957, 0.101327996,
      14.69613605, 2116.243591, 760,         0.76,        1},
 };
-static_assert(std::size(kPressureFactors) == kUnitCounts[4]);
-
-// 5 モーメント・トルク (moment and torque).
-// Columns: kgf･mm, kgf･cm, kgf･m, N･mm, N･cm, N･m, kN･m
-constexpr double kMomentFactors[7][7] = {
-    // from kgf･mm
-    {1,           0.1,         0.001,       9.80665, 0.980665, 0.00980665, 9.80665E-06},
-    // from kgf･cm
-    {10,          1,           0.01,        98.0665, 9.80665,  0.0980665,  9.80665E-05},
-    // from kgf･m
-    {1000,        100,         1,           9806.65, 980.665,  9.80665,    0.00980665},
-    // from N･mm
-    {0.101971621, 0.010197162, 0.000101972, 1,       0.1,      0.001,      0.000001},
-    // from N･cm
-    {1.019716213, 0.101971621, 0.001019716, 10,      1,        0.01,       0.00001},
-    // from N･m
-    {101.9716213, 10.19716213, 0.101971621, 1000,    100,      1,          0.001},
-    // from kN･m
-    {101971.6213, 10197.16213, 101.9716213, 1000000, 100000,   1000,       1},
-};
-static_assert(std::size(kMomentFactors) == kUnitCounts[5]);
-
 // clang-format on
 
-}  // namespace
+inline constexpr std::array<FactorRow, 15> kPressureRows = FactorRowsOf(kPressureFactors);
+inline constexpr CategoryData kPressure = FactorCategory("圧力・応力", "pressure", kPressureUnits,
+                                                         "Pa", kPressureDefinitions, kPressureRows);
 
-constinit const FactorTable kForce(kForceFactors);
-constinit const FactorTable kPressure(kPressureFactors);
-constinit const FactorTable kMoment(kMomentFactors);
-
-}  // namespace kanzaro::tables
+}  // namespace kanzaro::categories
