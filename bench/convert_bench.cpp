@@ -47,11 +47,7 @@ void ReportAllocations(benchmark::State& state, std::uint64_t allocations, TextO
 // With the listed factors, as the window converts, or the exact ones.
 template <FactorSource kFactors>
 void BM_ConvertUnits(benchmark::State& state) {
-  std::vector<ConversionRequest> requests;
-  for (const Case& c : kCases) {
-    requests.push_back(RequestOf(c));
-    requests.back().Factors = kFactors;
-  }
+  const std::vector<ConversionRequest> requests = Requests(kFactors);
   // The exact tables are built on first use, once a run: not a conversion's cost.
   benchmark::DoNotOptimize(ConvertUnits(requests.front()));
   std::size_t next = 0;
@@ -72,11 +68,7 @@ BENCHMARK(BM_ConvertUnits<FactorSource::kExact>)->Name("BM_ConvertUnitsExact");
 // so that a longer result costs its digits but no allocation.
 template <FactorSource kFactors>
 void BM_AppendConvertedText(benchmark::State& state) {
-  std::vector<ConversionRequest> requests;
-  for (const Case& c : kCases) {
-    requests.push_back(RequestOf(c));
-    requests.back().Factors = kFactors;
-  }
+  const std::vector<ConversionRequest> requests = Requests(kFactors);
   std::string line;
   line.reserve(kMaxNumberTextBytes);
   benchmark::DoNotOptimize(AppendConvertedText(requests.front(), line));

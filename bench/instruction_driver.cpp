@@ -64,11 +64,8 @@ int main(int argc, char** argv) {
     sink = RunPhysicalFloor(FloorCases(), rounds);
   } else if (mode == "convert" || mode == "convert-exact" || mode == "append" ||
              mode == "append-exact") {
-    std::vector<kanzaro::ConversionRequest> requests;
-    for (const Case& c : kCases) {
-      requests.push_back(RequestOf(c));
-      if (mode.ends_with("exact")) requests.back().Factors = kanzaro::FactorSource::kExact;
-    }
+    const std::vector<kanzaro::ConversionRequest> requests = Requests(
+        mode.ends_with("exact") ? kanzaro::FactorSource::kExact : kanzaro::FactorSource::kListed);
     // Outside the count: the exact tables are built on first use, once a run.
     sink = kanzaro::ConvertUnits(requests.front()).ResultText.size();
     sink = mode.starts_with("convert") ? RunConvertUnits(requests, rounds)
