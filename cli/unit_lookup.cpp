@@ -50,7 +50,7 @@ int ShortIndex(std::string_view name) {
   const unsigned first = static_cast<unsigned char>(name.front() - '0');
   const unsigned last = static_cast<unsigned char>(name.back() - '0');
   const unsigned value = size == 2 ? first * 10 + last : last;
-  return (first > 9) | (last > 9) ? -1 : static_cast<int>(value);
+  return ((first > 9) | (last > 9)) != 0 ? -1 : static_cast<int>(value);
 }
 
 bool ResolveShortIndices(std::string_view category, std::string_view from, std::string_view to,
