@@ -1,11 +1,10 @@
 // Entry point of kanzaro-convert: wires the process's streams to RunCommandLine.
-#include <unistd.h>
-
 #include <iostream>
 #include <string_view>
 #include <vector>
 
 #include "cli/command_line.h"
+#include "cli/process_streams.h"
 
 int main(int argc, char** argv) {
   // Unsynchronised streams buffer for real; output is written in large blocks.
@@ -13,6 +12,5 @@ int main(int argc, char** argv) {
   std::cin.tie(nullptr);
 
   const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-  const kanzaro::cli::Streams streams{std::cin, std::cout, std::cerr, isatty(STDIN_FILENO) == 1};
-  return kanzaro::cli::RunCommandLine(args, streams);
+  return kanzaro::cli::RunCommandLine(args, kanzaro::cli::ProcessStreams());
 }

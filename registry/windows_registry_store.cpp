@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 
 namespace kanzaro {
 namespace {
@@ -19,7 +20,18 @@ HKEY RootHandle(RegistryRoot root) {
   return reinterpret_cast<HKEY>(static_cast<ULONG_PTR>(handle));
 }
 
+long OpenWithAdvapi(void* parent, const char* path, std::uint32_t access, void** key) {
+  HKEY opened = nullptr;
+  const LONG result = RegOpenKeyExA(static_cast<HKEY>(parent), path, 0, access, &opened);
+  *key = opened;
+  return result;
+}
+
 }  // namespace
+
+WindowsRegistryStore::WindowsRegistryStore() : WindowsRegistryStore(&OpenWithAdvapi) {}
+
+WindowsRegistryStore::WindowsRegistryStore(KeyOpener open_key) : open_key_(std::move(open_key)) {}
 
 std::optional<RegistryValue> WindowsRegistryStore::Lookup(RegistryRoot root,
                                                           std::string_view key_path,
@@ -28,10 +40,11 @@ std::optional<RegistryValue> WindowsRegistryStore::Lookup(RegistryRoot root,
   const std::string path(key_path);
   const std::string name(value_name);
 
-  HKEY key = nullptr;
-  if (RegOpenKeyExA(RootHandle(root), path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) {
+  void* opened = nullptr;
+  if (open_key_(RootHandle(root), path.c_str(), KEY_READ, &opened) != ERROR_SUCCESS) {
     return std::nullopt;
   }
+  const auto key = static_cast<HKEY>(opened);
   std::array<BYTE, kRegistryValueCapacity> buffer{};
   DWORD type = 0;
   DWORD size = static_cast<DWORD>(buffer.size());

@@ -1,13 +1,15 @@
 # Runs kanzaro-convert once and checks its exit status and its exact output.
 #   -DEXE=path  -DARGS=a|b|c  -DSTATUS=n  -DSTDOUT=text  [-DSTDERR_REGEX=re]  [-DINPUT=file]
 #   [-DSTDOUT_LINES=n]: then STDOUT is only the start of the output, which has n lines.
+#   [-DEMULATOR=program|arguments]  what runs EXE, for a build for another system
 # Arguments are separated by "|" because ";" would split them on the way here.
 string(REPLACE "|" ";" args "${ARGS}")
+string(REPLACE "|" ";" emulator "${EMULATOR}")
 set(input_option)
 if(DEFINED INPUT)
   set(input_option INPUT_FILE "${INPUT}")
 endif()
-execute_process(COMMAND "${EXE}" ${args} ${input_option}
+execute_process(COMMAND ${emulator} "${EXE}" ${args} ${input_option}
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 # \n in the expected text stands for a line end, \t for a tab.
 string(REPLACE "\\n" "\n" expected "${STDOUT}")

@@ -1,12 +1,9 @@
-// The program's icon: each copy of it is one 32 x 32 picture with a palette
-// of at most 256 colours, and the committed picture is the drawing it claims
-// to come from, within what reducing it to that palette costs.
+// The program's icon: each copy of it is one 32 x 32 picture with a palette of
+// at most 256 colours. tst_app_icon_drawing checks the committed picture
+// against the drawing it comes from.
 #include <QImage>
-#include <QPainter>
 #include <QSet>
-#include <QSvgRenderer>
 #include <QtTest>
-#include <cstdlib>
 
 #include "ui/app_icon.h"
 
@@ -18,22 +15,9 @@ class tst_app_icon : public QObject {
 
   void thirtyTwoPixelsWithAPalette_data();
   void thirtyTwoPixelsWithAPalette();
-  void matchesItsDrawing();
 };
 
 namespace {
-
-QImage CommittedIcon() { return QImage(QStringLiteral(KANZARO_ICON_PNG)); }
-
-QImage RenderedDrawing(int size) {
-  QSvgRenderer renderer(QStringLiteral(KANZARO_ICON_SVG));
-  QImage image(size, size, QImage::Format_ARGB32);
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
-  renderer.render(&painter);
-  return image;
-}
 
 qsizetype DistinctColours(const QImage& picture) {
   QSet<QRgb> colours;
@@ -65,28 +49,6 @@ void tst_app_icon::thirtyTwoPixelsWithAPalette() {
   const qsizetype colours = DistinctColours(icon);
   QVERIFY2(colours <= 256, qPrintable(QString::number(colours)));
   QVERIFY(colours > 4);  // a picture, not a blank
-}
-
-void tst_app_icon::matchesItsDrawing() {
-  const QImage icon = CommittedIcon().convertToFormat(QImage::Format_ARGB32);
-  const QImage drawing = RenderedDrawing(32);
-  long long total = 0;
-  int worst = 0;
-  for (int y = 0; y < 32; ++y) {
-    for (int x = 0; x < 32; ++x) {
-      const QRgb a = icon.pixel(x, y);
-      const QRgb b = drawing.pixel(x, y);
-      const int d = std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
-                    std::abs(qBlue(a) - qBlue(b)) + std::abs(qAlpha(a) - qAlpha(b));
-      total += d;
-      worst = std::max(worst, d);
-    }
-  }
-  // Two renderers and a palette leave about 9 per pixel (of 1020); a changed
-  // colour or shape leaves far more.
-  const double mean = static_cast<double>(total) / 1024.0;
-  qInfo("mean difference %.2f, worst %d", mean, worst);
-  QVERIFY2(mean <= 24.0, "the PNG no longer matches kanzaro.svg: run render_icon.sh");
 }
 
 QTEST_MAIN(tst_app_icon)

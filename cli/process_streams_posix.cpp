@@ -1,0 +1,14 @@
+// Standard streams on POSIX systems: the bytes as they are.
+#include <unistd.h>
+
+#include <iostream>
+
+#include "cli/process_streams.h"
+
+namespace kanzaro::cli {
+
+Streams ProcessStreams() {
+  return Streams{std::cin, std::cout, std::cerr, isatty(STDIN_FILENO) == 1};
+}
+
+}  // namespace kanzaro::cli

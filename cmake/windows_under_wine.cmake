@@ -1,0 +1,41 @@
+# A Windows build made on Linux runs its programs under Wine: CTest, test
+# discovery and the command-line tests all go through the wrapper made here.
+find_program(KANZARO_WINE NAMES wine64 PATHS /usr/lib/wine NO_DEFAULT_PATH)
+find_program(KANZARO_WINE NAMES wine64 wine)
+if(NOT KANZARO_WINE)
+  message(WARNING "No Wine found: the Windows tests cannot run here")
+  return()
+endif()
+
+# The compiler's runtime DLLs (libstdc++, libgcc, winpthread) and Qt's.
+set(wine_dll_dirs)
+foreach(dll libstdc++-6.dll libwinpthread-1.dll)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+                  OUTPUT_VARIABLE dll_path OUTPUT_STRIP_TRAILING_WHITESPACE)
+  get_filename_component(dll_dir "${dll_path}" DIRECTORY)
+  get_filename_component(dll_dir "${dll_dir}" REALPATH)
+  list(APPEND wine_dll_dirs "${dll_dir}")
+endforeach()
+if(KANZARO_GUI)
+  find_package(Qt6 REQUIRED COMPONENTS Core)
+  list(APPEND wine_dll_dirs "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}")
+endif()
+
+# Wine maps the Unix root to drive Z:; ";" separates the entries.
+set(kanzaro_wine_path "")
+foreach(dir IN LISTS wine_dll_dirs)
+  string(REPLACE "/" "\\" dir "Z:${dir}")
+  if(kanzaro_wine_path)
+    string(APPEND kanzaro_wine_path ";")
+  endif()
+  string(APPEND kanzaro_wine_path "${dir}")
+endforeach()
+
+set(kanzaro_wine "${KANZARO_WINE}")
+get_filename_component(kanzaro_wine_dir "${KANZARO_WINE}" DIRECTORY)
+set(kanzaro_wine_prefix "${PROJECT_BINARY_DIR}/wine-prefix")
+set(kanzaro_wine_font_dir "Z:/usr/share/fonts/opentype/ipafont-gothic")
+configure_file(${CMAKE_CURRENT_LIST_DIR}/wine_run.sh.in ${PROJECT_BINARY_DIR}/wine-run @ONLY
+               FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                WORLD_READ WORLD_EXECUTE)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_BINARY_DIR}/wine-run)
