@@ -30,18 +30,16 @@ struct Computed {
   std::int32_t failure_code = 0;
   Kind kind = Kind::kNoConversion;
 
+  // The kinds are in the outcomes' order, the two results both Converted.
   ConversionOutcome Outcome() const {
-    switch (kind) {
-      case Kind::kNoConversion:
-        return ConversionOutcome::NoConversion;
-      case Kind::kFailed:
-        return ConversionOutcome::Failed;
-      default:
-        return ConversionOutcome::Converted;
-    }
+    const int k = static_cast<int>(kind);
+    return static_cast<ConversionOutcome>(k == 0 ? 0 : k - 1);
   }
 };
 static_assert(sizeof(Computed) == 16);
+static_assert(static_cast<int>(ConversionOutcome::Converted) == 0 &&
+              static_cast<int>(ConversionOutcome::NoConversion) == 1 &&
+              static_cast<int>(ConversionOutcome::Failed) == 2);
 
 Computed Failed(std::int32_t code) { return {0.0, code, Computed::Kind::kFailed}; }
 
