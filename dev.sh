@@ -2,11 +2,19 @@
 # Installs what Kanzaro needs on Debian 12, builds it, and starts it or tests it.
 #   ./dev.sh run    build and start the program
 #   ./dev.sh test   build and run every test through CTest
+#   ./dev.sh windows  build Qt (once, cached) and Kanzaro for Windows, run every test under Wine
 set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev
           fonts-ipafont-gothic fontconfig)
+
+# The cross build: mingw-w64, Wine to run its programs, Debian's qtbase source
+# (fetched by apt-get source, which needs dpkg-dev) with the host's Qt tools,
+# GoogleTest's source, an X server for the windows platform plugin, and fonts.
+windows_packages=(g++-mingw-w64-x86-64-posix wine64 fonts-wine dpkg-dev cmake ninja-build
+                  qt6-base-dev qt6-base-dev-tools googletest xvfb xauth
+                  fonts-ipafont-gothic fonts-dejavu-core)
 
 install_missing() {
   local missing=()
@@ -28,6 +36,33 @@ build() {
   cmake --build build
 }
 
+# Prints how long a step took, for the README's figures.
+timed() {
+  local started=$SECONDS
+  "$@"
+  echo "-- $1: $((SECONDS - started)) s" >&2
+}
+
+build_windows() {
+  local werror=OFF
+  [ "${CI:-}" = true ] && werror=ON
+  cmake -S . -B build-win -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_PREFIX_PATH="$qt_windows" \
+    -DKANZARO_WERROR="$werror" >/dev/null
+  cmake --build build-win
+}
+
+# The windows platform plugin under Wine needs an X display: one Xvfb for the run.
+test_windows() {
+  xvfb-run -a -s "-screen 0 1280x1024x24" \
+    ctest --test-dir build-win --output-on-failure -j "$(nproc)"
+}
+
+# Packaging of the Windows build (zip and installer) goes here.
+package_windows() {
+  :
+}
+
 case "${1:-}" in
   run)
     install_missing "${packages[@]}"
@@ -39,8 +74,15 @@ case "${1:-}" in
     build
     ctest --test-dir build --output-on-failure -j "$(nproc)"
     ;;
+  windows)
+    install_missing "${windows_packages[@]}"
+    qt_windows=$(timed packaging/windows/build_qt.sh)
+    timed build_windows
+    timed test_windows
+    timed package_windows
+    ;;
   *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|windows" >&2
     exit 2
     ;;
 esac

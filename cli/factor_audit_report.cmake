@@ -1,8 +1,10 @@
 # Writes the factor audit report from `kanzaro-convert --audit`, or, with
 # -DCOMMITTED=file, checks that the committed report is what the program gives.
 #   cmake -DEXE=kanzaro-convert -DAWK=awk -DSCRIPT=factor_audit_report.awk -DOUTPUT=file
-#         [-DCOMMITTED=docs/factor-audit.md] -P factor_audit_report.cmake
-execute_process(COMMAND "${EXE}" --audit
+#         [-DCOMMITTED=docs/factor-audit.md] [-DEMULATOR=program|arguments] -P factor_audit_report.cmake
+# EMULATOR runs EXE for a build for another system (Wine).
+string(REPLACE "|" ";" emulator "${EMULATOR}")
+execute_process(COMMAND ${emulator} "${EXE}" --audit
                 COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C "${AWK}" -f "${SCRIPT}"
                 OUTPUT_FILE "${OUTPUT}" RESULTS_VARIABLE statuses)
 foreach(status IN LISTS statuses)

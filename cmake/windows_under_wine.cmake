@@ -34,8 +34,30 @@ endforeach()
 set(kanzaro_wine "${KANZARO_WINE}")
 get_filename_component(kanzaro_wine_dir "${KANZARO_WINE}" DIRECTORY)
 set(kanzaro_wine_prefix "${PROJECT_BINARY_DIR}/wine-prefix")
-set(kanzaro_wine_font_dir "Z:/usr/share/fonts/opentype/ipafont-gothic")
+# Without fontconfig, Qt's freetype font database reads one folder: the
+# faces the Linux build resolves to, DejaVu Sans for Latin and IPA for Japanese.
+set(wine_fonts ${PROJECT_BINARY_DIR}/wine-fonts)
+file(MAKE_DIRECTORY ${wine_fonts})
+foreach(font /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+             /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
+             /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf
+             /usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf)
+  if(NOT EXISTS ${font})
+    message(WARNING "${font} is missing: the window tests under Wine lack its glyphs")
+  endif()
+  get_filename_component(name ${font} NAME)
+  file(CREATE_LINK ${font} ${wine_fonts}/${name} SYMBOLIC)
+endforeach()
+set(kanzaro_wine_font_dir "Z:${wine_fonts}")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/wine_run.sh.in ${PROJECT_BINARY_DIR}/wine-run @ONLY
                FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
                                 WORLD_READ WORLD_EXECUTE)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_BINARY_DIR}/wine-run)
+
+# Making the prefix takes several seconds: done while building, so that test
+# discovery under Wine is not cut short by its time limit.
+add_custom_command(OUTPUT ${kanzaro_wine_prefix}/.kanzaro-ready
+                   COMMAND ${PROJECT_BINARY_DIR}/wine-run cmd /c exit 0
+                   COMMENT "Making the Wine prefix for the tests"
+                   VERBATIM)
+add_custom_target(kanzaro_wine_prefix ALL DEPENDS ${kanzaro_wine_prefix}/.kanzaro-ready)

@@ -9,8 +9,10 @@
 
 #include "ui/about/file_search.h"
 #include "ui/about/program_starter.h"
+#include "platform_files.h"
 
 using namespace kanzaro;
+using namespace kanzaro::testing;
 
 namespace {
 
@@ -21,15 +23,6 @@ QString ReadLine(const QString& path) {
   if (!file.open(QIODevice::ReadOnly)) return {};
   return QString::fromUtf8(file.readLine()).trimmed();
 }
-
-bool WriteFile(const QString& path, QFileDevice::Permissions permissions) {
-  QFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write("x") == 1 &&
-         file.setPermissions(permissions);
-}
-
-constexpr QFileDevice::Permissions kPlain = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-constexpr QFileDevice::Permissions kRunnable = kPlain | QFileDevice::ExeOwner;
 
 }  // namespace
 
@@ -54,15 +47,9 @@ void tst_file_search_and_program_starter::initTestCase() {
   const QDir root(tree_.path());
   QVERIFY(root.mkpath(QStringLiteral("folder")));
   QVERIFY(root.mkpath(QStringLiteral("MSInfo dir/MSINFO32.EXE")));  // a folder of that name
-  QVERIFY(root.mkpath(QStringLiteral(".config")));
-  QVERIFY(WriteFile(root.filePath(QStringLiteral("MSINFO32.EXE")), kRunnable));
-  QVERIFY(WriteFile(root.filePath(QStringLiteral(".hidden.exe")), kRunnable));
-  QVERIFY(WriteFile(root.filePath(QStringLiteral(".config/tool.exe")), kRunnable));
-  QVERIFY(WriteFile(root.filePath(QStringLiteral("plain.txt")), kPlain));
-  QVERIFY(QFile::link(root.filePath(QStringLiteral("MSINFO32.EXE")),
-                      root.filePath(QStringLiteral("file link"))));
-  QVERIFY(QFile::link(root.filePath(QStringLiteral("folder")),
-                      root.filePath(QStringLiteral("folder link"))));
+  QVERIFY(WriteFile(root.filePath(QStringLiteral("MSINFO32.EXE")), true));
+  QVERIFY(WriteFile(root.filePath(QStringLiteral("plain.txt")), false));
+  QVERIFY(MakePlatformFiles(root));
 }
 
 void tst_file_search_and_program_starter::findsOrdinaryFile_data() {
@@ -70,15 +57,11 @@ void tst_file_search_and_program_starter::findsOrdinaryFile_data() {
   QTest::addColumn<bool>("found");
 
   QTest::newRow("ordinary file") << "MSINFO32.EXE" << true;
-  QTest::newRow("name in another case") << "msinfo32.exe" << false;
   QTest::newRow("nothing there") << "missing.exe" << false;
   QTest::newRow("folder") << "folder" << false;
   QTest::newRow("folder named like the tool") << "MSInfo dir/MSINFO32.EXE" << false;
-  QTest::newRow("hidden file") << ".hidden.exe" << false;
-  QTest::newRow("ordinary file in a hidden folder") << ".config/tool.exe" << true;
-  QTest::newRow("link to a file") << "file link" << true;
-  QTest::newRow("link to a folder") << "folder link" << false;
   QTest::newRow("empty text") << "" << false;
+  AddPlatformSearchRows();
 }
 
 void tst_file_search_and_program_starter::findsOrdinaryFile() {
@@ -98,6 +81,8 @@ void tst_file_search_and_program_starter::startFails_data() {
   QTest::newRow("not executable") << "plain.txt";
   QTest::newRow("executable, but no program inside") << "MSINFO32.EXE";
   QTest::newRow("a command line, not a program") << "MSINFO32.EXE --help";
+  // No such name on POSIX; on Windows the quotes would end the name early.
+  QTest::newRow("a quoted name") << "\"MSINFO32.EXE\"";
 }
 
 void tst_file_search_and_program_starter::startFails() {
@@ -107,17 +92,17 @@ void tst_file_search_and_program_starter::startFails() {
   QVERIFY(!starter.Start(full));
 }
 
-// A program at a path with a space, quotes and ";", named the Windows way.
-// Through a shell the path would be split into words and commands; a start
-// that waited would return only after the program gave up waiting itself.
+// A program at a path with a space and a name a shell would split into a
+// program and another command, named the Windows way. A start that waited
+// would return only after the program gave up waiting itself.
 void tst_file_search_and_program_starter::startsDetachedWithoutShell() {
   QTemporaryDir work;
   QVERIFY(work.isValid());
   const QDir dir(work.filePath(QStringLiteral("with space")));
   QVERIFY(dir.mkpath(QStringLiteral(".")));
-  const QString program = dir.filePath(QStringLiteral("marker \"tool\";touch injected"));
+  const QString program = dir.filePath(ShellSplitName());
   QVERIFY(QFile::copy(QStringLiteral(KANZARO_MARKER_PROGRAM), program));
-  QVERIFY(QFile::setPermissions(program, kRunnable));
+  QVERIFY(QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner));
 
   const QString saved_current = QDir::currentPath();
   QVERIFY(QDir::setCurrent(work.path()));
@@ -131,10 +116,10 @@ void tst_file_search_and_program_starter::startsDetachedWithoutShell() {
                             10000);
   QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("finished"))));
 
-  QVERIFY(WriteFile(dir.filePath(QStringLiteral("go")), kPlain));
+  QVERIFY(WriteFile(dir.filePath(QStringLiteral("go")), false));
   QTRY_COMPARE_WITH_TIMEOUT(ReadLine(dir.filePath(QStringLiteral("finished"))),
                             QStringLiteral("go"), 10000);
-  QVERIFY(!QFileInfo::exists(work.filePath(QStringLiteral("injected"))));
+  QVERIFY(!QFileInfo::exists(work.filePath(InjectedName())));
 }
 
 QTEST_MAIN(tst_file_search_and_program_starter)

@@ -137,6 +137,11 @@ void frmAbout::BuildControls() {
   PlaceLabel(lblDisclaimer, "lblDisclaimer", QString::fromUtf8(about_texts::kRedistribution),
              TwipRect(255, 2400, 3870, 825), true);
   lblDisclaimer->setWordWrap(true);
+  // Other fonts than the Windows one may wrap it a line's fraction taller:
+  // grow the label downwards, into the margin below it.
+  lblDisclaimer->resize(lblDisclaimer->width(),
+                        std::max(lblDisclaimer->height(),
+                                 lblDisclaimer->heightForWidth(lblDisclaimer->width())));
 
   PlaceLabel(lblTitle, "lblTitle", QString::fromUtf8(kAppTitle), TwipRect(1080, 240, 4845, 480),
              false);
