@@ -14,7 +14,6 @@ namespace {
 
 enum TemperatureUnit { kCelsius = 0, kFahrenheit = 1, kKelvin = 2 };
 
-// The double nearest to 273.15.
 constexpr double kKelvinOffset = 273.15;
 
 // What a conversion comes to before any text is written. Sixteen bytes, so
