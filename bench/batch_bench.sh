@@ -1,6 +1,7 @@
 #!/bin/sh
 # Throughput and peak memory of kanzaro-convert --batch on generated input,
-# then its time against the minimal batch program on index requests.
+# then its time against the minimal batch program on index requests, and
+# --exact --batch against --batch on the same requests.
 #   bench/batch_bench.sh [path/to/kanzaro-convert] [lines] [path/to/minimal_batch]
 # Runs the full size and a tenth of it: equal peak RSS shows memory does not
 # grow with the input. Needs /usr/bin/time (Debian package "time").
@@ -90,21 +91,30 @@ compare() {
     cmp "$work/batch.txt" "$work/minimal.txt" >&2 || true
     exit 1
   fi
-  # Interleaved runs, so that both see the same machine.
+  exact_lines=$("$exe" --exact --batch < "$work/idx.tsv" | grep -vc '^error:' || true)
+  if [ "$exact_lines" -ne "$lines" ]; then
+    echo "batch_bench.sh: --exact --batch converted $exact_lines of $lines lines" >&2
+    exit 1
+  fi
+  # Interleaved runs, so that all three see the same machine.
   : > "$work/batch.ns"
   : > "$work/minimal.ns"
+  : > "$work/exact.ns"
   i=0
   while [ "$i" -lt "$runs" ]; do
     wall "$exe" --batch >> "$work/batch.ns"
     wall "$minimal" >> "$work/minimal.ns"
+    wall "$exe" --exact --batch >> "$work/exact.ns"
     i=$((i + 1))
   done
   awk -v n="$lines" -v b="$(median < "$work/batch.ns")" -v m="$(median < "$work/minimal.ns")" \
-      -v runs="$runs" 'BEGIN {
+      -v e="$(median < "$work/exact.ns")" -v runs="$runs" 'BEGIN {
     printf "index requests, %d lines, median of %d interleaved runs:\n", n, runs
-    printf "  kanzaro-convert --batch  %6.3f s\n", b / 1e9
-    printf "  minimal batch program    %6.3f s\n", m / 1e9
+    printf "  kanzaro-convert --batch          %6.3f s\n", b / 1e9
+    printf "  minimal batch program            %6.3f s\n", m / 1e9
+    printf "  kanzaro-convert --exact --batch  %6.3f s\n", e / 1e9
     printf "  --batch / minimal: %.2fx (goal: at most 1.30x)\n", b / m
+    printf "  --exact --batch / --batch: %.2fx (goal: at most 1.05x)\n", e / b
   }'
 }
 

@@ -17,6 +17,15 @@ ConversionRequest RequestOf(const Case& c) {
   return request;
 }
 
+std::vector<ConversionRequest> Requests(FactorSource factors) {
+  std::vector<ConversionRequest> requests;
+  for (const Case& c : kCases) {
+    requests.push_back(RequestOf(c));
+    requests.back().Factors = factors;
+  }
+  return requests;
+}
+
 namespace {
 
 double FloorFactor(const Case& c) {

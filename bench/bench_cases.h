@@ -41,6 +41,9 @@ inline constexpr std::size_t kCaseCount = std::size(kCases);
 // With "." as the decimal separator.
 ConversionRequest RequestOf(const Case& c);
 
+// Every case's request, with the given factors.
+std::vector<ConversionRequest> Requests(FactorSource factors = FactorSource::kListed);
+
 // What a floor converts: the case's text and the factor that gives the same
 // result as ConvertUnits (the table entry, or for temperature the ratio of
 // result to input).

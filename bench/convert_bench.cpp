@@ -44,9 +44,12 @@ void ReportAllocations(benchmark::State& state, std::uint64_t allocations, TextO
       (static_cast<double>(allocations) - static_cast<double>(for_results)) / iterations;
 }
 
+// With the listed factors, as the window converts, or the exact ones.
+template <FactorSource kFactors>
 void BM_ConvertUnits(benchmark::State& state) {
-  std::vector<ConversionRequest> requests;
-  for (const Case& c : kCases) requests.push_back(RequestOf(c));
+  const std::vector<ConversionRequest> requests = Requests(kFactors);
+  // The exact tables are built on first use, once a run: not a conversion's cost.
+  benchmark::DoNotOptimize(ConvertUnits(requests.front()));
   std::size_t next = 0;
   const std::uint64_t allocations_before = AllocationCount();
   for (auto _ : state) {
@@ -58,7 +61,28 @@ void BM_ConvertUnits(benchmark::State& state) {
                     [&](std::size_t i) { return ConvertUnits(requests[i]).ResultText; });
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_ConvertUnits);
+BENCHMARK(BM_ConvertUnits<FactorSource::kListed>)->Name("BM_ConvertUnits");
+BENCHMARK(BM_ConvertUnits<FactorSource::kExact>)->Name("BM_ConvertUnitsExact");
+
+// The buffer form kanzaro-convert uses: results appended to one reused line,
+// so that a longer result costs its digits but no allocation.
+template <FactorSource kFactors>
+void BM_AppendConvertedText(benchmark::State& state) {
+  const std::vector<ConversionRequest> requests = Requests(kFactors);
+  std::string line;
+  line.reserve(kMaxNumberTextBytes);
+  benchmark::DoNotOptimize(AppendConvertedText(requests.front(), line));
+  std::size_t next = 0;
+  for (auto _ : state) {
+    line.clear();
+    benchmark::DoNotOptimize(AppendConvertedText(requests[next], line));
+    benchmark::DoNotOptimize(line.data());
+    next = next + 1 == kCaseCount ? 0 : next + 1;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_AppendConvertedText<FactorSource::kListed>)->Name("BM_AppendConvertedText");
+BENCHMARK(BM_AppendConvertedText<FactorSource::kExact>)->Name("BM_AppendConvertedTextExact");
 
 // A floor's loop: `convert(text, factor)` gives the result text.
 template <typename FloorConvert>
@@ -86,7 +110,8 @@ BENCHMARK(BM_Floor);
 void BM_PhysicalFloor(benchmark::State& state) { RunFloor(state, PhysicalFloorConvert); }
 BENCHMARK(BM_PhysicalFloor);
 
-// The console report, followed by the ratios of ConvertUnits's CPU time to the floors'.
+// The console report, followed by the ratios of the CPU times: ConvertUnits to
+// each floor, and exact factors to listed ones.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   using ConsoleReporter::ConsoleReporter;
@@ -105,17 +130,22 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
   void Finalize() override {
     ConsoleReporter::Finalize();
-    PrintRatio("BM_Floor", "floor", "1.10");
-    PrintRatio("BM_PhysicalFloor", "physical floor", "1.15");
+    PrintRatio("BM_ConvertUnits", "BM_Floor", "ConvertUnits / floor", "1.10");
+    PrintRatio("BM_ConvertUnits", "BM_PhysicalFloor", "ConvertUnits / physical floor", "1.15");
+    PrintRatio("BM_ConvertUnitsExact", "BM_ConvertUnits", "ConvertUnits, exact / listed factors",
+               "1.05");
+    PrintRatio("BM_AppendConvertedTextExact", "BM_AppendConvertedText",
+               "AppendConvertedText, exact / listed factors", "1.05");
   }
 
  private:
-  void PrintRatio(const std::string& floor_name, std::string_view label, std::string_view goal) {
-    const auto convert = ns_per_conversion_.find("BM_ConvertUnits");
-    const auto floor = ns_per_conversion_.find(floor_name);
-    if (convert == ns_per_conversion_.end() || floor == ns_per_conversion_.end()) return;
-    GetOutputStream() << std::fixed << std::setprecision(2) << "ConvertUnits / " << label << ": "
-                      << convert->second / floor->second << "x (goal: at most " << goal << "x)\n";
+  void PrintRatio(const std::string& numerator, const std::string& denominator,
+                  std::string_view label, std::string_view goal) {
+    const auto top = ns_per_conversion_.find(numerator);
+    const auto bottom = ns_per_conversion_.find(denominator);
+    if (top == ns_per_conversion_.end() || bottom == ns_per_conversion_.end()) return;
+    GetOutputStream() << std::fixed << std::setprecision(2) << label << ": "
+                      << top->second / bottom->second << "x (goal: at most " << goal << "x)\n";
   }
 
   std::map<std::string, double> ns_per_conversion_;

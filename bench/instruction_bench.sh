@@ -1,7 +1,9 @@
 #!/bin/sh
 # Instructions per conversion of ConvertUnits and of the physical floor
 # (bare from_chars, one multiplication, to_chars), counted by callgrind over
-# the same cases, and their ratio.
+# the same cases, and their ratio; then the exact factors against the listed
+# ones, through ConvertUnits (each result its own string) and through
+# AppendConvertedText into one reused line, as kanzaro-convert converts.
 #   bench/instruction_bench.sh [path/to/instruction_driver] [rounds]
 # Needs valgrind.
 set -eu
@@ -26,10 +28,16 @@ count() {
 
 convert=$(count convert '*RunConvertUnits*')
 physical=$(count physical '*RunPhysicalFloor*')
+convert_exact=$(count convert-exact '*RunConvertUnits*')
+append=$(count append '*RunAppendConvertedText*')
+append_exact=$(count append-exact '*RunAppendConvertedText*')
 conversions=$(cat "$work/conversions")
-awk -v c="$convert" -v p="$physical" -v n="$conversions" 'BEGIN {
+awk -v c="$convert" -v p="$physical" -v ce="$convert_exact" -v a="$append" -v ae="$append_exact" \
+    -v n="$conversions" 'BEGIN {
   printf "%d conversions\n", n
   printf "ConvertUnits:   %12d instructions, %6.1f a conversion\n", c, c / n
   printf "physical floor: %12d instructions, %6.1f a conversion\n", p, p / n
   printf "ConvertUnits / physical floor: %.3fx (goal: at most 1.15x)\n", c / p
+  printf "ConvertUnits, exact / listed factors: %.3fx (%.1f / %.1f a conversion)\n", ce / c, ce / n, c / n
+  printf "AppendConvertedText, exact / listed factors: %.3fx (%.1f / %.1f a conversion; goal: at most 1.05x)\n", ae / a, ae / n, a / n
 }'

@@ -1,8 +1,10 @@
 // A tiny driver for counting instructions under callgrind: it runs the
-// benchmark cases through ConvertUnits or through the physical floor, each in
-// its own function so that callgrind can collect that function alone
-// (instruction_bench.sh passes --toggle-collect).
-//   instruction_driver convert|physical [rounds]
+// benchmark cases through ConvertUnits, through AppendConvertedText into one
+// reused line (as kanzaro-convert does), either with the listed or the exact
+// factors, or through the physical floor. Each loop is its own function so
+// that callgrind can collect that function alone (instruction_bench.sh passes
+// --toggle-collect).
+//   instruction_driver convert|convert-exact|append|append-exact|physical [rounds]
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -26,6 +28,20 @@ namespace {
   return bytes;
 }
 
+[[gnu::noinline]] std::size_t RunAppendConvertedText(const std::vector<ConversionRequest>& requests,
+                                                     long rounds) {
+  std::size_t bytes = 0;
+  std::string line;
+  for (long round = 0; round < rounds; ++round) {
+    for (const ConversionRequest& request : requests) {
+      line.clear();
+      AppendConvertedText(request, line);
+      bytes += line.size();
+    }
+  }
+  return bytes;
+}
+
 [[gnu::noinline]] std::size_t RunPhysicalFloor(const std::vector<FloorCase>& cases, long rounds) {
   std::size_t bytes = 0;
   for (long round = 0; round < rounds; ++round) {
@@ -44,14 +60,20 @@ int main(int argc, char** argv) {
   using namespace kanzaro::bench;
   const std::string_view mode = argc > 1 ? argv[1] : "";
   const long rounds = argc > 2 ? std::atol(argv[2]) : 1000;
-  if (mode == "convert") {
-    std::vector<kanzaro::ConversionRequest> requests;
-    for (const Case& c : kCases) requests.push_back(RequestOf(c));
-    sink = RunConvertUnits(requests, rounds);
-  } else if (mode == "physical") {
+  if (mode == "physical") {
     sink = RunPhysicalFloor(FloorCases(), rounds);
+  } else if (mode == "convert" || mode == "convert-exact" || mode == "append" ||
+             mode == "append-exact") {
+    const std::vector<kanzaro::ConversionRequest> requests = Requests(
+        mode.ends_with("exact") ? kanzaro::FactorSource::kExact : kanzaro::FactorSource::kListed);
+    // Outside the count: the exact tables are built on first use, once a run.
+    sink = kanzaro::ConvertUnits(requests.front()).ResultText.size();
+    sink = mode.starts_with("convert") ? RunConvertUnits(requests, rounds)
+                                       : RunAppendConvertedText(requests, rounds);
   } else {
-    std::fprintf(stderr, "usage: instruction_driver convert|physical [rounds]\n");
+    std::fprintf(
+        stderr,
+        "usage: instruction_driver convert|convert-exact|append|append-exact|physical [rounds]\n");
     return 2;
   }
   // The number of conversions, for the script.

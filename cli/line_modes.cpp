@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "cli/command_line.h"
+#include "cli/index_request.h"
 #include "cli/line_reader.h"
 #include "cli/result_line.h"
 
@@ -71,23 +72,30 @@ void AppendFieldCountError(std::string_view line, std::string& out) {
   out += std::to_string(count);
 }
 
-// Converts one batch line, appending its output to `out`. The value is not
-// searched for a fourth TAB up front: a value holding one is no number and
-// so never converts, and only then does the field count replace the error.
-bool ConvertRequestLine(std::string_view line, FactorSource factors, std::string& out) {
+// CATEGORY, FROM and TO split off and looked up by name (or index); the rest
+// of the line is `value`. On failure the error goes to `out`.
+bool ResolveNamedRequest(std::string_view line, ResolvedUnits& units, std::string_view& value,
+                         std::string& out) {
   std::array<std::string_view, 3> names;
-  std::string_view value;
   if (!SplitNames(line, names, value)) {
     AppendFieldCountError(line, out);
     return false;
   }
+  std::string error;
+  if (ResolveUnits(names[0], names[1], names[2], units, error)) return true;
+  out += error;
+  return false;
+}
+
+// Converts one batch line, appending its output to `out`. The value is not
+// searched for a fourth TAB up front: a value holding one is no number and
+// so never converts, and only then does the field count replace the error.
+bool ConvertRequestLine(std::string_view line, FactorSource factors, std::string& out) {
   const std::size_t line_start = out.size();
   ResolvedUnits units;
-  std::string error;
-  if (ResolveUnits(names[0], names[1], names[2], units, error)) {
+  std::string_view value;
+  if (ReadIndexRequest(line, units, value) || ResolveNamedRequest(line, units, value, out)) {
     if (AppendConversion(units, factors, value, out)) return true;
-  } else {
-    out += error;
   }
   if (value.find('\t') != std::string_view::npos) {
     out.resize(line_start);

@@ -41,34 +41,6 @@ std::optional<int> FindIn(std::span<const Item> items, std::string_view name,
   return std::nullopt;
 }
 
-// The index a name of one or two digits spells, else -1. Generated batches
-// name units by index on every line; this spares them the general search.
-// Without branches on the digits: index lengths vary from line to line.
-int ShortIndex(std::string_view name) {
-  const std::size_t size = name.size();
-  if (size != 1 && size != 2) return -1;
-  const unsigned first = static_cast<unsigned char>(name.front() - '0');
-  const unsigned last = static_cast<unsigned char>(name.back() - '0');
-  const unsigned value = size == 2 ? first * 10 + last : last;
-  return (first > 9) | (last > 9) ? -1 : static_cast<int>(value);
-}
-
-bool ResolveShortIndices(std::string_view category, std::string_view from, std::string_view to,
-                         ResolvedUnits& units) {
-  const int c = ShortIndex(category);
-  if (c < 0 || c >= UnitCatalogue::kCategoryCount) return false;
-  // Unsigned, so that -1 is out of range too.
-  const auto count = static_cast<unsigned>(kUnitCounts[c]);
-  const int source = ShortIndex(from);
-  const int target = ShortIndex(to);
-  if ((static_cast<unsigned>(source) >= count) | (static_cast<unsigned>(target) >= count)) {
-    return false;
-  }
-  units = {static_cast<std::int16_t>(c), static_cast<std::int16_t>(source),
-           static_cast<std::int16_t>(target)};
-  return true;
-}
-
 }  // namespace
 
 std::optional<int> FindCategory(std::string_view name) {
@@ -80,13 +52,8 @@ std::optional<int> FindUnit(const UnitCategory& category, std::string_view name)
   return FindIn(category.units, name, [](const UnitName& unit) { return unit.text; });
 }
 
-namespace {
-
-// Out of line, so that the quick path for indices pays for none of this
-// function's frame.
-[[gnu::noinline]] bool ResolveBySearch(std::string_view category, std::string_view from,
-                                       std::string_view to, ResolvedUnits& units,
-                                       std::string& error) {
+bool ResolveUnits(std::string_view category, std::string_view from, std::string_view to,
+                  ResolvedUnits& units, std::string& error) {
   const std::optional<int> category_index = FindCategory(category);
   if (!category_index) {
     error = "error: unknown category \"" + PrintableText(category) + "\"";
@@ -104,14 +71,6 @@ namespace {
   units = {static_cast<std::int16_t>(*category_index), static_cast<std::int16_t>(*source),
            static_cast<std::int16_t>(*target)};
   return true;
-}
-
-}  // namespace
-
-bool ResolveUnits(std::string_view category, std::string_view from, std::string_view to,
-                  ResolvedUnits& units, std::string& error) {
-  return ResolveShortIndices(category, from, to, units) ||
-         ResolveBySearch(category, from, to, units, error);
 }
 
 std::optional<ResolvedUnits> ResolveUnits(std::string_view category, std::string_view from,

@@ -14,7 +14,6 @@ namespace {
 
 enum TemperatureUnit { kCelsius = 0, kFahrenheit = 1, kKelvin = 2 };
 
-// The double nearest to 273.15.
 constexpr double kKelvinOffset = 273.15;
 
 // What a conversion comes to before any text is written. Sixteen bytes, so
@@ -30,18 +29,16 @@ struct Computed {
   std::int32_t failure_code = 0;
   Kind kind = Kind::kNoConversion;
 
+  // The kinds are in the outcomes' order, the two results both Converted.
   ConversionOutcome Outcome() const {
-    switch (kind) {
-      case Kind::kNoConversion:
-        return ConversionOutcome::NoConversion;
-      case Kind::kFailed:
-        return ConversionOutcome::Failed;
-      default:
-        return ConversionOutcome::Converted;
-    }
+    const int k = static_cast<int>(kind);
+    return static_cast<ConversionOutcome>(k == 0 ? 0 : k - 1);
   }
 };
 static_assert(sizeof(Computed) == 16);
+static_assert(static_cast<int>(ConversionOutcome::Converted) == 0 &&
+              static_cast<int>(ConversionOutcome::NoConversion) == 1 &&
+              static_cast<int>(ConversionOutcome::Failed) == 2);
 
 Computed Failed(std::int32_t code) { return {0.0, code, Computed::Kind::kFailed}; }
 

@@ -125,8 +125,8 @@ TEST(ResolveUnits, NamesTheNameItDoesNotKnow) {
   EXPECT_EQ(units->target, 3);
 }
 
-// Index names take a short way; it must agree with the general search on
-// leading zeros, the catalogue's bounds and the error it names.
+// Indices for all three names, mixed with spellings: leading zeros, the
+// catalogue's bounds, and the name an error points at.
 TEST(ResolveUnits, ReadsIndexNames) {
   struct IndexCase {
     const char* category;

@@ -1,0 +1,55 @@
+// The quick read of index-only batch lines: what it takes, and that it leaves
+// everything else, errors included, to the general lookup.
+#include "cli/index_request.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace kanzaro::cli {
+namespace {
+
+TEST(ReadIndexRequest, TakesOneOrTwoDigitIndicesWithinTheCatalogue) {
+  struct Case {
+    const char* line;
+    ResolvedUnits units;
+    const char* value;
+  };
+  const Case cases[] = {
+      {"0\t3\t7\t1.5", {0, 3, 7}, "1.5"},   {"12\t2\t0\t300", {12, 2, 0}, "300"},
+      {"4\t14\t10\t", {4, 14, 10}, ""},     {"04\t07\t00\t1", {4, 7, 0}, "1"},
+      {"0\t3\t7\t1\t2", {0, 3, 7}, "1\t2"},  // further TABs stay in the value
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    ResolvedUnits units;
+    std::string_view value;
+    ASSERT_TRUE(ReadIndexRequest(c.line, units, value));
+    EXPECT_EQ(units.category, c.units.category);
+    EXPECT_EQ(units.source, c.units.source);
+    EXPECT_EQ(units.target, c.units.target);
+    EXPECT_EQ(value, c.value);
+  }
+}
+
+TEST(ReadIndexRequest, LeavesEveryOtherLineToTheGeneralLookup) {
+  const char* const lines[] = {
+      "13\t0\t0\t1",  // no such category
+      "4\t15\t0\t1",  // no such unit
+      "4\t0\t15\t1",  "7\t2\t3\t1",
+      "007\t0\t1\t1",  // three digits
+      "0\t3\t7",       // no TAB after the target
+      "0\t3\t12",     "0\t3\t",          "1\t2",           "0", "",
+      "\t0\t0\t1",    "length\t0\t0\t1", "0\tkm\tmile\t1",
+      "/\t0\t0\t1",  // the bytes either side of the digits
+      ":\t0\t0\t1",   "0\t3 \t7\t1",     "-1\t0\t0\t1",
+  };
+  for (const char* line : lines) {
+    ResolvedUnits units;
+    std::string_view value;
+    EXPECT_FALSE(ReadIndexRequest(line, units, value)) << '"' << line << '"';
+  }
+}
+
+}  // namespace
+}  // namespace kanzaro::cli
