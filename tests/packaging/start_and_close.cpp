@@ -53,8 +53,7 @@ int wmain(int argc, wchar_t* argv[]) {
   PROCESS_INFORMATION process{};
   if (!CreateProcessW(argv[1], command_line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                       &startup, &process)) {
-    std::fprintf(stderr, "start_and_close: cannot start the program (error %lu)\n",
-                 GetLastError());
+    std::fprintf(stderr, "start_and_close: cannot start the program (error %lu)\n", GetLastError());
     return 1;
   }
 

@@ -1,8 +1,7 @@
 // Each Windows program carries the one version number and the program's icon
 // as resources, where Explorer and the installer read them.
-#include <windows.h>
-
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <ostream>
 #include <string>
@@ -79,7 +78,8 @@ TEST_P(VersionResource, TextsNameTheProgramAndVersion) {
   const std::wstring path = GetParam().path;
   EXPECT_FALSE(file_name.empty());
   EXPECT_EQ(path.substr(path.size() - file_name.size()), file_name);
-  EXPECT_EQ(Text(L"FileDescription").rfind(L"Kanzaro 単位換算", 0), 0u) << "starts with the menu name";
+  EXPECT_EQ(Text(L"FileDescription").rfind(L"Kanzaro 単位換算", 0), 0u)
+      << "starts with the menu name";
   EXPECT_FALSE(Text(L"CompanyName").empty());
   EXPECT_FALSE(Text(L"LegalCopyright").empty());
 }
