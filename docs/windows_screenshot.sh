@@ -14,6 +14,10 @@ work=$(mktemp -d)
 trap 'end_test_prefix; rm -rf "$work"' EXIT
 make_test_prefix "$work"
 (cd "$work" && unzip -q "$zip")
+# Wine draws the title-bar buttons with its Marlett font, which this Wine looks
+# for in the prefix's font folder rather than where fonts-wine puts it.
+mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
+cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 app=$(find "$work" -maxdepth 2 -name kanzaro.exe)
 
 # The virtual desktop fills the display that make_test_prefix starts.
