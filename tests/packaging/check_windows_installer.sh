@@ -13,11 +13,6 @@ here=$(dirname "$0")
 # shellcheck source=tests/packaging/windows_test_prefix.sh
 . "$here/windows_test_prefix.sh"
 
-fail() {
-  echo "FAILED: $*" >&2
-  exit 1
-}
-
 work=$(mktemp -d)
 trap 'end_test_prefix; rm -rf "$work"' EXIT
 make_test_prefix "$work"

@@ -6,6 +6,12 @@
 #   make_test_prefix DIR      fresh prefix in DIR/prefix, display started
 #   windows_run PROGRAM ARGS  runs a Windows program in it
 #   wait_for_wine             waits until every program of the prefix has ended
+#   fail MESSAGE              ends the check with MESSAGE
+
+fail() {
+  echo "FAILED: $*" >&2
+  exit 1
+}
 
 make_test_prefix() {
   export WINEPREFIX=$1/prefix
