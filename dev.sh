@@ -54,9 +54,14 @@ build_windows() {
 }
 
 # The windows platform plugin under Wine needs an X display: one Xvfb for the run.
+# The Wine server the tests start stays a while for the next program; it is
+# ended with the run.
 test_windows() {
+  local status=0
   xvfb-run -a -s "-screen 0 1280x1024x24" \
-    ctest --test-dir build-win --output-on-failure -j "$(nproc)"
+    ctest --test-dir build-win --output-on-failure -j "$(nproc)" || status=$?
+  WINEPREFIX="$PWD/build-win/wine-prefix" /usr/lib/wine/wineserver -k 2>/dev/null || true
+  return "$status"
 }
 
 # The zip and the installer. The tests make and check them (windows_packages);

@@ -57,7 +57,7 @@ set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_BINARY_DIR}/wine-run)
 # Making the prefix takes several seconds: done while building, so that test
 # discovery under Wine is not cut short by its time limit.
 add_custom_command(OUTPUT ${kanzaro_wine_prefix}/.kanzaro-ready
-                   COMMAND ${PROJECT_BINARY_DIR}/wine-run cmd /c exit 0
+                   COMMAND ${PROJECT_BINARY_DIR}/wine-run
                    COMMENT "Making the Wine prefix for the tests"
                    VERBATIM)
 add_custom_target(kanzaro_wine_prefix ALL DEPENDS ${kanzaro_wine_prefix}/.kanzaro-ready)

@@ -42,7 +42,7 @@ echo "installed, Start-menu entry ${shortcut#"$drive_c"/}"
 grep -q 'Uninstall\\\\Kanzaro\]' "$WINEPREFIX/system.reg" ||
   fail "Windows' list of programs does not know the uninstaller"
 
-result=$(windows_run 'C:\Program Files\Kanzaro\kanzaro-convert.exe' temperature K degC 300)
+result=$(windows_output 'C:\Program Files\Kanzaro\kanzaro-convert.exe' temperature K degC 300)
 [ "$result" = 26.85 ] || fail "the installed kanzaro-convert printed '$result'"
 echo "installed kanzaro-convert.exe temperature K degC 300 -> $result"
 cp "$closer" "$work/start_and_close.exe"

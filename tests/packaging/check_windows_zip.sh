@@ -46,7 +46,7 @@ app=$work/$folder
 make_test_prefix "$work"
 cp "$closer" "$work/start_and_close.exe"
 
-result=$(windows_run "$app/kanzaro-convert.exe" length km mile 1)
+result=$(windows_output "$app/kanzaro-convert.exe" length km mile 1)
 [ "$result" = 0.621371192 ] || fail "kanzaro-convert.exe length km mile 1 printed '$result'"
 echo "kanzaro-convert.exe length km mile 1 -> $result"
 

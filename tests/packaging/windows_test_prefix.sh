@@ -5,6 +5,7 @@
 #   WINE=/usr/lib/wine/wine64 (set by the caller)
 #   make_test_prefix DIR      fresh prefix in DIR/prefix, display started
 #   windows_run PROGRAM ARGS  runs a Windows program in it
+#   windows_output PROGRAM ARGS  the same, for a command substitution
 #   wait_for_wine             waits until every program of the prefix has ended
 #   fail MESSAGE              ends the check with MESSAGE
 
@@ -14,6 +15,7 @@ fail() {
 }
 
 make_test_prefix() {
+  test_dir=$1
   export WINEPREFIX=$1/prefix
   export WINEDEBUG=${WINEDEBUG:--all}
   # Without these Wine offers to install Mono and Gecko on first use, and
@@ -39,6 +41,16 @@ make_test_prefix() {
 }
 
 windows_run() { "$WINE" "$@"; }
+
+# Wine's services, started by the first program after a server start, hold
+# that program's standard handles until the server ends: a command
+# substitution reading them directly would wait for that.
+windows_output() {
+  local status=0
+  "$WINE" "$@" >"$test_dir/output" || status=$?
+  cat "$test_dir/output"
+  return "$status"
+}
 
 wait_for_wine() { "$wineserver" -w; }
 

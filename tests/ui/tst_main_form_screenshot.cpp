@@ -26,7 +26,13 @@ class tst_main_form_screenshot : public MainFormTest {
   void screenshot();
 };
 
-void tst_main_form_screenshot::init() { QVERIFY(SetUpForm(JapaneseLocale())); }
+// On a real window system a list opens for the active window only, and other
+// programs on the same display may hold the focus when the window appears.
+void tst_main_form_screenshot::init() {
+  QVERIFY(SetUpForm(JapaneseLocale()));
+  form_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(form_));
+}
 
 void tst_main_form_screenshot::cleanup() { QVERIFY(TearDownForm()); }
 
