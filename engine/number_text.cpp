@@ -127,13 +127,6 @@ ReadNumberResult ReadByShape(std::string_view text, std::string_view decimal_sep
   return {ReadStatus::kOk, value};
 }
 
-// Whether a separator could stand where from_chars reads an exponent; the
-// grammar takes it as the separator there.
-bool MayBeExponentMark(std::string_view decimal_separator) {
-  return !decimal_separator.empty() &&
-         (decimal_separator.front() == 'e' || decimal_separator.front() == 'E');
-}
-
 // to_chars writes its exponent, when there is one, as "e" then a sign and two
 // or three digits: it is found from the end without a scan.
 char* ExponentMark(char* begin, char* end) {
@@ -169,17 +162,8 @@ void AppendWithSeparator(std::string& text, std::string_view digits, std::size_t
 
 }  // namespace
 
-ReadNumberResult ReadNumber(std::string_view text, std::string_view decimal_separator) noexcept {
-  // Most texts are what from_chars reads by itself: no "+", "." as the
-  // separator, a finite value in range. A text it reads in full and finite is
-  // one the grammar takes with the same value; everything else, including
-  // "inf" and "nan", goes the long way.
-  if (!MayBeExponentMark(decimal_separator)) {
-    double value = 0.0;
-    const char* const end = text.data() + text.size();
-    const auto [stop, ec] = std::from_chars(text.data(), end, value);
-    if (ec == std::errc() && stop == end && std::isfinite(value)) return {ReadStatus::kOk, value};
-  }
+ReadNumberResult number_text_detail::ReadByGrammar(std::string_view text,
+                                                   std::string_view decimal_separator) noexcept {
   return ReadByShape(text, decimal_separator);
 }
 
