@@ -3,7 +3,9 @@
 #include "registry/xdg_registry_file_store.h"
 
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -140,8 +142,36 @@ TEST_F(XdgRegistryFileStoreTest, FileThatIsNotSafeToReadIsPassedOver) {
   }
 }
 
+// Root reads any file through two capabilities. They are set aside from
+// this thread's effective set, so that a file without read permission is
+// unreadable to the test whoever runs it, and taken up again at the end.
+class WithoutReadOverride {
+ public:
+  WithoutReadOverride() {
+    if (syscall(SYS_capget, &header_, saved_) != 0) return;
+    __user_cap_data_struct reduced[2] = {saved_[0], saved_[1]};
+    for (const int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+      reduced[cap / 32].effective &= ~(1u << (cap % 32));
+    }
+    set_aside_ = syscall(SYS_capset, &header_, reduced) == 0;
+  }
+  ~WithoutReadOverride() {
+    if (set_aside_) syscall(SYS_capset, &header_, saved_);
+  }
+  WithoutReadOverride(const WithoutReadOverride&) = delete;
+  WithoutReadOverride& operator=(const WithoutReadOverride&) = delete;
+
+  bool SetAside() const { return set_aside_; }
+
+ private:
+  __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct saved_[2] = {};
+  bool set_aside_ = false;
+};
+
 TEST_F(XdgRegistryFileStoreTest, UnreadableFileIsPassedOver) {
-  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  const WithoutReadOverride no_override;
+  ASSERT_TRUE(no_override.SetAside());
   WriteRegistry("first", "/usr/bin/first");
   fs::permissions(RegistryFile("first"), fs::perms::none);
   WriteRegistry("second", "/usr/bin/second");
