@@ -55,13 +55,13 @@ build_windows() {
 
 # The windows platform plugin under Wine needs an X display: one Xvfb for the run.
 # The Wine server the tests start stays a while for the next program; it is
-# ended with the run.
+# ended with the run, while its display is still there.
 test_windows() {
-  local status=0
-  xvfb-run -a -s "-screen 0 1280x1024x24" \
+  xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+    status=0
     ctest --test-dir build-win --output-on-failure -j "$(nproc)" || status=$?
-  WINEPREFIX="$PWD/build-win/wine-prefix" /usr/lib/wine/wineserver -k 2>/dev/null || true
-  return "$status"
+    WINEPREFIX="$PWD/build-win/wine-prefix" /usr/lib/wine/wineserver -k 2>/dev/null
+    exit "$status"'
 }
 
 # The zip and the installer. The tests make and check them (windows_packages);

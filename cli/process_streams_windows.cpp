@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <istream>
 #include <optional>
 #include <ostream>
 
@@ -27,6 +28,20 @@ std::ostream& ConsoleOr(DWORD which, std::ostream& stream, std::optional<Console
   return console.emplace(handle).stream;
 }
 
+struct ConsoleInput {
+  explicit ConsoleInput(void* console) : buffer(console), stream(&buffer) {}
+  ConsoleInputBuffer buffer;
+  std::istream stream;
+};
+
+// Typed text comes in the console's code page through the byte interface,
+// whatever the program's own: read as UTF-16 it arrives whole.
+std::istream& ConsoleOr(std::istream& stream, std::optional<ConsoleInput>& console) {
+  void* const handle = GetStdHandle(STD_INPUT_HANDLE);
+  if (!IsConsole(handle)) return stream;
+  return console.emplace(handle).stream;
+}
+
 }  // namespace
 
 Streams ProcessStreams() {
@@ -34,9 +49,11 @@ Streams ProcessStreams() {
   _setmode(_fileno(stdin), _O_BINARY);
   _setmode(_fileno(stdout), _O_BINARY);
   _setmode(_fileno(stderr), _O_BINARY);
+  static std::optional<ConsoleInput> console_in;
   static std::optional<ConsoleStream> console_out;
   static std::optional<ConsoleStream> console_err;
-  return Streams{std::cin, ConsoleOr(STD_OUTPUT_HANDLE, std::cout, console_out),
+  return Streams{ConsoleOr(std::cin, console_in),
+                 ConsoleOr(STD_OUTPUT_HANDLE, std::cout, console_out),
                  ConsoleOr(STD_ERROR_HANDLE, std::cerr, console_err),
                  IsConsole(GetStdHandle(STD_INPUT_HANDLE))};
 }

@@ -1,8 +1,9 @@
-// WriteConsoleW behind a std::streambuf.
+// ReadConsoleW and WriteConsoleW behind std::streambuf.
 #include "cli/windows_console.h"
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -20,6 +21,10 @@ std::size_t UnfinishedTail(const char* text, std::size_t size) {
   }
   return 0;
 }
+
+bool IsHighHalf(wchar_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+
+constexpr wchar_t kCtrlZ = 0x1A;
 
 }  // namespace
 
@@ -66,6 +71,43 @@ bool ConsoleOutputBuffer::Write(bool everything) {
   setp(buffer_.data(), buffer_.data() + buffer_.size());
   pbump(static_cast<int>(rest));
   return written;
+}
+
+ConsoleInputBuffer::ConsoleInputBuffer(void* console, std::size_t units_per_read)
+    : console_(console), units_per_read_(std::clamp<std::size_t>(units_per_read, 1, kUnitsPerRead)) {
+  setg(text_.data(), text_.data(), text_.data());
+}
+
+// One read of the console, converted; a read that brings only the first half
+// of a character reads again, so that something whole comes back.
+ConsoleInputBuffer::int_type ConsoleInputBuffer::underflow() {
+  while (!ended_) {
+    std::size_t count = 0;
+    if (held_high_half_ != 0) units_[count++] = held_high_half_;
+    held_high_half_ = 0;
+    DWORD read = 0;
+    if (ReadConsoleW(console_, units_.data() + count, static_cast<DWORD>(units_per_read_), &read,
+                     nullptr) == 0 ||
+        read == 0) {
+      ended_ = true;  // a read error or a closed console: what is held is still given
+    }
+    count += read;
+    const wchar_t* const ctrl_z = std::find(units_.data(), units_.data() + count, kCtrlZ);
+    if (ctrl_z != units_.data() + count) {
+      ended_ = true;
+      count = static_cast<std::size_t>(ctrl_z - units_.data());
+    }
+    if (!ended_ && count > 0 && IsHighHalf(units_[count - 1])) held_high_half_ = units_[--count];
+    if (count == 0) continue;
+    // Without WC_ERR_INVALID_CHARS a lone half becomes U+FFFD.
+    const int bytes = WideCharToMultiByte(CP_UTF8, 0, units_.data(), static_cast<int>(count),
+                                          text_.data(), static_cast<int>(text_.size()), nullptr,
+                                          nullptr);
+    if (bytes <= 0) return traits_type::eof();
+    setg(text_.data(), text_.data(), text_.data() + bytes);
+    return traits_type::to_int_type(text_[0]);
+  }
+  return traits_type::eof();
 }
 
 }  // namespace kanzaro::cli

@@ -1,0 +1,107 @@
+// kanzaro-convert's console input: what is typed reaches the program as
+// UTF-8, whole characters only, up to a Ctrl+Z.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <istream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/windows_console.h"
+
+namespace kanzaro::cli {
+namespace {
+
+// The keys of a console of our own, pressed by writing input records. Each
+// case has a new console: one that a read left in the middle of a line still
+// holds the rest of it.
+class ConsoleKeyboard : public ::testing::Test {
+ protected:
+  void SetUp() override { NewConsole(); }
+  void TearDown() override { CloseInput(); }
+
+  void NewConsole() {
+    CloseInput();
+    FreeConsole();
+    AllocConsole();
+    input_ = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE,
+                         FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_TRUE(IsConsole(input_)) << "no console input; under Wine a console needs an X "
+                                      "display (xvfb-run -a ctest)";
+    // Line input with echo, as a console starts.
+    SetConsoleMode(input_, ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_PROCESSED_INPUT);
+  }
+  void CloseInput() {
+    if (input_ != INVALID_HANDLE_VALUE) CloseHandle(input_);
+    input_ = INVALID_HANDLE_VALUE;
+  }
+
+  // Each UTF-16 unit is one key, "\r" the Enter key.
+  void Type(std::wstring_view keys) {
+    std::vector<INPUT_RECORD> records;
+    for (const wchar_t unit : keys) {
+      INPUT_RECORD record{};
+      record.EventType = KEY_EVENT;
+      record.Event.KeyEvent.wRepeatCount = 1;
+      record.Event.KeyEvent.wVirtualKeyCode = unit == L'\r' ? VK_RETURN : 0;
+      record.Event.KeyEvent.uChar.UnicodeChar = unit;
+      record.Event.KeyEvent.bKeyDown = TRUE;
+      records.push_back(record);
+      record.Event.KeyEvent.bKeyDown = FALSE;
+      records.push_back(record);
+    }
+    DWORD written = 0;
+    ASSERT_TRUE(WriteConsoleInputW(input_, records.data(), static_cast<DWORD>(records.size()),
+                                   &written));
+    ASSERT_EQ(written, records.size());
+  }
+
+  // Everything the buffer gives until the input ends.
+  std::string ReadToEnd(std::size_t units_per_read = ConsoleInputBuffer::kUnitsPerRead) {
+    ConsoleInputBuffer buffer(input_, units_per_read);
+    std::istream in(&buffer);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+
+  HANDLE input_ = INVALID_HANDLE_VALUE;
+};
+
+// Every case ends with a Ctrl+Z line, so that the reading ends.
+TEST_F(ConsoleKeyboard, TypedTextArrivesAsUtf8) {
+  const struct {
+    const wchar_t* keys;
+    std::size_t units_per_read;
+    const char* text;
+  } cases[] = {
+      // 長さ km mile 1, then ﾟC
+      {L"\u9577\u3055 km mile 1\r\uff9fC\r\x1a\r", ConsoleInputBuffer::kUnitsPerRead,
+       "\xe9\x95\xb7\xe3\x81\x95 km mile 1\r\n\xef\xbe\x9f" "C\r\n"},
+      // One unit a read splits U+1F600 into its two halves.
+      {L"a\U0001F600b\r\x1a\r", 1, "a\xf0\x9f\x98\x80" "b\r\n"},
+      {L"a\U0001F600b\r\x1a\r", 2, "a\xf0\x9f\x98\x80" "b\r\n"},
+      // A half without its other.
+      {L"\xd800x\r\x1a\r", ConsoleInputBuffer::kUnitsPerRead, "\xef\xbf\xbdx\r\n"},
+      // What stands before the Ctrl+Z on its line counts, nothing after it.
+      {L"12\x1a" L"34\r56\r", ConsoleInputBuffer::kUnitsPerRead, "12"},
+      {L"\x1a\r", ConsoleInputBuffer::kUnitsPerRead, ""},
+  };
+  for (const auto& c : cases) {
+    NewConsole();
+    Type(c.keys);
+    EXPECT_EQ(ReadToEnd(c.units_per_read), c.text) << "units per read: " << c.units_per_read;
+  }
+}
+
+// A line longer than one read comes in several, without a gap.
+TEST_F(ConsoleKeyboard, LongLineComesWhole) {
+  const std::wstring line(3000, L'\u3055');
+  Type(line + L"\r\x1a\r");
+  std::string expected;
+  for (int i = 0; i < 3000; ++i) expected += "\xe3\x81\x95";
+  EXPECT_EQ(ReadToEnd(), expected + "\r\n");
+}
+
+}  // namespace
+}  // namespace kanzaro::cli
