@@ -52,10 +52,9 @@ Streams ProcessStreams() {
   static std::optional<ConsoleInput> console_in;
   static std::optional<ConsoleStream> console_out;
   static std::optional<ConsoleStream> console_err;
-  return Streams{ConsoleOr(std::cin, console_in),
-                 ConsoleOr(STD_OUTPUT_HANDLE, std::cout, console_out),
-                 ConsoleOr(STD_ERROR_HANDLE, std::cerr, console_err),
-                 IsConsole(GetStdHandle(STD_INPUT_HANDLE))};
+  std::istream& in = ConsoleOr(std::cin, console_in);
+  return Streams{in, ConsoleOr(STD_OUTPUT_HANDLE, std::cout, console_out),
+                 ConsoleOr(STD_ERROR_HANDLE, std::cerr, console_err), console_in.has_value()};
 }
 
 }  // namespace kanzaro::cli

@@ -85,8 +85,11 @@ long long LeadingDecimalExponent(std::string_view text, const NumberShape& shape
   return 0;
 }
 
+}  // namespace
+
 // The full grammar: a sign, the locale's separator, under- and overflow.
-ReadNumberResult ReadByShape(std::string_view text, std::string_view decimal_separator) noexcept {
+ReadNumberResult number_text_detail::ReadByGrammar(std::string_view text,
+                                                   std::string_view decimal_separator) noexcept {
   NumberShape shape;
   if (!ParseShape(text, decimal_separator, shape)) return {ReadStatus::kNotANumber, 0.0};
 
@@ -127,6 +130,8 @@ ReadNumberResult ReadByShape(std::string_view text, std::string_view decimal_sep
   return {ReadStatus::kOk, value};
 }
 
+namespace {
+
 // to_chars writes its exponent, when there is one, as "e" then a sign and two
 // or three digits: it is found from the end without a scan.
 char* ExponentMark(char* begin, char* end) {
@@ -161,11 +166,6 @@ void AppendWithSeparator(std::string& text, std::string_view digits, std::size_t
 }
 
 }  // namespace
-
-ReadNumberResult number_text_detail::ReadByGrammar(std::string_view text,
-                                                   std::string_view decimal_separator) noexcept {
-  return ReadByShape(text, decimal_separator);
-}
 
 std::string WriteNumber(double value, std::string_view decimal_separator) {
   std::array<char, kMaxNumberTextBytes> buffer;
