@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "cli/argument_parser.h"
 #include "cli/catalogue_listing.h"
 #include "cli/factor_audit.h"
 #include "cli/line_modes.h"
-#include "cli/printable_text.h"
 #include "cli/result_line.h"
 #include "cli/unit_lookup.h"
 #include "cli/usage.h"
@@ -45,6 +45,10 @@ std::optional<ResolvedUnits> ResolveArguments(std::span<const std::string_view> 
   return units;
 }
 
+FactorSource FactorsOf(const ParsedOptions& options) {
+  return options.exact ? FactorSource::kExact : FactorSource::kListed;
+}
+
 int RunValues(const ResolvedUnits& units, FactorSource factors,
               std::span<const std::string_view> values, const Streams& streams) {
   int status = kExitConverted;
@@ -59,35 +63,24 @@ int RunValues(const ResolvedUnits& units, FactorSource factors,
 }
 
 // CATEGORY FROM TO [VALUE...]: the values given, else a column on standard input.
-int RunConversion(std::span<const std::string_view> args, FactorSource factors,
-                  const Streams& streams) {
-  if (args.size() < 3) return UsageError(streams, "CATEGORY, FROM and TO are all needed");
-  const std::optional<ResolvedUnits> units = ResolveArguments(args, streams);
+int RunConversionMode(const ParsedOptions& options, const Streams& streams) {
+  const std::span<const std::string_view> operands = options.operands;
+  const std::optional<ResolvedUnits> units = ResolveArguments(operands, streams);
   if (!units) return kExitFailed;
-  if (args.size() == 3) {
-    return Finish(streams,
-                  RunColumn(*units, streams.in, streams.out, LineOptionsFor(streams, factors)));
+  if (operands.size() == 3) {
+    return Finish(streams, RunColumn(*units, streams.in, streams.out,
+                                     LineOptionsFor(streams, FactorsOf(options))));
   }
-  return RunValues(*units, factors, args.subspan(3), streams);
+  return RunValues(*units, FactorsOf(options), operands.subspan(3), streams);
 }
 
-int RunBatchMode(std::span<const std::string_view> args, FactorSource factors,
-                 const Streams& streams) {
-  if (args.size() > 1) return UsageError(streams, "--batch takes no arguments");
-  return Finish(streams, RunBatch(streams.in, streams.out, LineOptionsFor(streams, factors)));
+int RunBatchMode(const ParsedOptions& options, const Streams& streams) {
+  return Finish(streams,
+                RunBatch(streams.in, streams.out, LineOptionsFor(streams, FactorsOf(options))));
 }
 
-int RunExact(std::span<const std::string_view> args, const Streams& streams) {
-  if (args.empty() || (args.front().starts_with('-') && args.front() != "--batch")) {
-    return UsageError(streams, "--exact goes with CATEGORY FROM TO [VALUE...] or with --batch");
-  }
-  if (args.front() == "--batch") return RunBatchMode(args, FactorSource::kExact, streams);
-  return RunConversion(args, FactorSource::kExact, streams);
-}
-
-int RunExplain(std::span<const std::string_view> names, const Streams& streams) {
-  if (names.size() != 3) return UsageError(streams, "--explain takes CATEGORY FROM TO");
-  const std::optional<ResolvedUnits> units = ResolveArguments(names, streams);
+int RunExplainMode(const ParsedOptions& options, const Streams& streams) {
+  const std::optional<ResolvedUnits> units = ResolveArguments(options.operands, streams);
   if (!units) return kExitFailed;
   if (units->category == UnitCatalogue::kTemperature) {
     streams.err << "error: " << UnitCatalogue::Category(units->category).name
@@ -98,37 +91,48 @@ int RunExplain(std::span<const std::string_view> names, const Streams& streams) 
   return Finish(streams, kExitConverted);
 }
 
-int RunOption(std::span<const std::string_view> args, const Streams& streams) {
-  const std::string_view option = args.front();
-  if (option == "--exact") return RunExact(args.subspan(1), streams);
-  if (option == "--explain") return RunExplain(args.subspan(1), streams);
-  if (option == "--batch") return RunBatchMode(args, FactorSource::kListed, streams);
-  const bool known = option == "--help" || option == "-h" || option == "--version" ||
-                     option == "--list" || option == "--audit";
-  if (!known) return UsageError(streams, "unknown option \"" + PrintableText(option) + "\"");
-  if (args.size() > 1) {
-    return UsageError(streams, std::string(option) + " takes no arguments");
-  }
-  if (option == "--list") {
-    WriteCatalogue(streams.out);
-  } else if (option == "--audit") {
-    WriteAudit(streams.out);
-  } else if (option == "--version") {
-    streams.out << VersionText() << '\n';
-  } else {
-    streams.out << HelpText();
-  }
+// The modes that only write a text: --list, --audit, --help, --version.
+using TextWriter = void (*)(const ParsedOptions&, std::ostream&);
+
+template <TextWriter Write>
+int RunTextMode(const ParsedOptions& options, const Streams& streams) {
+  Write(options, streams.out);
   return Finish(streams, kExitConverted);
+}
+
+void WriteList(const ParsedOptions&, std::ostream& out) { WriteCatalogue(out); }
+void WriteAuditTable(const ParsedOptions&, std::ostream& out) { WriteAudit(out); }
+void WriteHelp(const ParsedOptions&, std::ostream& out) { out << HelpText(); }
+void WriteVersion(const ParsedOptions&, std::ostream& out) { out << VersionText() << '\n'; }
+
+using ModeFunction = int (*)(const ParsedOptions&, const Streams&);
+
+ModeFunction ModeFunctionFor(Mode mode) {
+  switch (mode) {
+    case Mode::kConvert:
+      return RunConversionMode;
+    case Mode::kBatch:
+      return RunBatchMode;
+    case Mode::kExplain:
+      return RunExplainMode;
+    case Mode::kAudit:
+      return RunTextMode<WriteAuditTable>;
+    case Mode::kList:
+      return RunTextMode<WriteList>;
+    case Mode::kHelp:
+      return RunTextMode<WriteHelp>;
+    case Mode::kVersion:
+      return RunTextMode<WriteVersion>;
+  }
+  return RunTextMode<WriteHelp>;  // not reached: every mode is named above
 }
 
 }  // namespace
 
 int RunCommandLine(std::span<const std::string_view> args, const Streams& streams) {
-  if (args.empty()) return UsageError(streams, "no arguments");
-  // No category name begins with '-', so only the first argument can be an
-  // option and a VALUE like -5 is never mistaken for one.
-  if (args.front().starts_with('-')) return RunOption(args, streams);
-  return RunConversion(args, FactorSource::kListed, streams);
+  const ParseResult parsed = ParseArguments(args);
+  if (!parsed.error.empty()) return UsageError(streams, parsed.error);
+  return ModeFunctionFor(parsed.options.mode)(parsed.options, streams);
 }
 
 }  // namespace kanzaro::cli
