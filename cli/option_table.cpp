@@ -2,9 +2,10 @@
 #include "cli/option_table.h"
 
 #include <algorithm>
-#include <utility>
 
-#include "engine/category_list.h"
+#include "cli/line_reader.h"
+#include "cli/text_fields.h"
+#include "engine/catalogue.h"
 
 namespace kanzaro::cli {
 namespace {
@@ -26,7 +27,7 @@ static_assert(std::size(kEncodingWords) == static_cast<std::size_t>(Encoding::kC
 constexpr OptionSpec kOptions[] = {
     {OptionId::kHelp, "--help", 'h', OptionKind::kMode, Mode::kHelp, "", {}, "", 0,
      "--help takes no arguments",
-     "Print this help and exit."},
+     "Print a summary of the usage and exit."},
     {OptionId::kVersion, "--version", 'V', OptionKind::kMode, Mode::kVersion, "", {}, "", 0,
      "--version takes no arguments",
      "Print the version and exit."},
@@ -98,13 +99,6 @@ constexpr bool RowsInIdOrder() {
 }
 static_assert(RowsInIdOrder(), "Option(id) indexes the table by its id");
 
-// Ordered pairs of units of the categories converted by factors.
-constexpr int kFactorPairCount = [] {
-  int pairs = 0;
-  for (int c = 0; c < kFactorCategoryCount; ++c) pairs += kUnitCounts[c] * kUnitCounts[c];
-  return pairs;
-}();
-
 }  // namespace
 
 std::span<const OptionSpec> Options() { return kOptions; }
@@ -128,25 +122,13 @@ const OptionSpec& Option(OptionId id) { return kOptions[static_cast<std::size_t>
 std::span<const UsageForm> UsageForms() { return kUsageForms; }
 
 std::string ExpandFigures(std::string_view text) {
-  const std::pair<std::string_view, int> figures[] = {
-      {"{pairs}", kFactorPairCount},
-      {"{min_digits}", kMinDigits},
-      {"{max_digits}", kMaxDigits},
+  const TextField figures[] = {
+      {"{pairs}", std::to_string(UnitCatalogue::kFactorPairCount)},
+      {"{min_digits}", std::to_string(kMinDigits)},
+      {"{max_digits}", std::to_string(kMaxDigits)},
+      {"{line_bytes}", std::to_string(LineReader::kMaxLineBytes)},
   };
-  std::string expanded;
-  expanded.reserve(text.size());
-  while (!text.empty()) {
-    const auto* figure = std::find_if(std::begin(figures), std::end(figures),
-                                      [text](const auto& f) { return text.starts_with(f.first); });
-    if (figure == std::end(figures)) {
-      expanded += text.front();
-      text.remove_prefix(1);
-    } else {
-      expanded += std::to_string(figure->second);
-      text.remove_prefix(figure->first.size());
-    }
-  }
-  return expanded;
+  return FillFields(text, figures);
 }
 
 }  // namespace kanzaro::cli

@@ -49,8 +49,8 @@ struct OptionSpec {
   // The usage error for a mode given with operands it does not take, a flag
   // where it does not go or given twice, a value that is none of the option's.
   std::string_view misuse;
-  // One paragraph for --help and the manual page. {pairs}, {min_digits} and
-  // {max_digits} stand for figures the code knows (ExpandFigures).
+  // One paragraph for --help and the manual page. {pairs}, {min_digits},
+  // {max_digits} and {line_bytes} stand for figures the code knows (ExpandFigures).
   std::string_view help;
 };
 

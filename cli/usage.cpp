@@ -5,14 +5,11 @@
 #include <string>
 
 #include "cli/argument_parser.h"
-#include "cli/line_reader.h"
 #include "cli/option_table.h"
 #include "kanzaro/app_info.h"
 
 namespace kanzaro::cli {
 namespace {
-
-static_assert(LineReader::kMaxLineBytes == 4096, "the help text states the line limit");
 
 constexpr std::size_t kHelpWidth = 79;
 constexpr std::size_t kOptionColumn = 28;
@@ -48,7 +45,7 @@ constexpr std::string_view kDescription =
     "result, or a line beginning \"error:\" that names the failure (a text that is\n"
     "not a number, an overflow, an unknown category or unit, a wrong number of\n"
     "fields). A bad line never stops the run. A trailing carriage return is\n"
-    "ignored, so CRLF files from spreadsheets work; lines are limited to 4096 bytes.\n"
+    "ignored, so CRLF files from spreadsheets work; lines are limited to {line_bytes} bytes.\n"
     "An unknown name in the arguments is reported once, before any input is read.\n"
     "\n"
     "Factors: every category but temperature converts by one multiplication with\n"
@@ -177,7 +174,7 @@ std::string_view UsageText() {
 
 std::string_view HelpText() {
   static const std::string text = std::string(kIntroduction) + "\n" + Synopsis() + "\n" +
-                                  std::string(kDescription) + "\n" + OptionsSection() + "\n" +
+                                  ExpandFigures(kDescription) + "\n" + OptionsSection() + "\n" +
                                   std::string(kEpilogue);
   return text;
 }
