@@ -8,6 +8,7 @@
 #include "cli/catalogue_listing.h"
 #include "cli/factor_audit.h"
 #include "cli/line_modes.h"
+#include "cli/option_table.h"
 #include "cli/result_line.h"
 #include "cli/unit_lookup.h"
 #include "cli/usage.h"
@@ -36,13 +37,26 @@ LineOptions LineOptionsFor(const Streams& streams, FactorSource factors) {
       .flush_each_line = streams.interactive_input, .errors = &streams.err, .factors = factors};
 }
 
-// CATEGORY FROM TO looked up; an unknown name is reported on standard error.
-std::optional<ResolvedUnits> ResolveArguments(std::span<const std::string_view> names,
-                                              const Streams& streams) {
+// [CATEGORY] FROM TO looked up, with the number of operands they took; an
+// unknown name is reported on standard error, too few names as the usage
+// error `too_few`. nullopt after a failure, `status` then being the exit status.
+std::optional<ResolvedUnits> ResolveArguments(std::span<const std::string_view> operands,
+                                              std::string_view too_few, const Streams& streams,
+                                              std::size_t& names_used, int& status) {
+  ResolvedUnits units;
   std::string error;
-  std::optional<ResolvedUnits> units = ResolveUnits(names[0], names[1], names[2], error);
-  if (!units) streams.err << error << "\n(kanzaro-convert --list shows the names)\n";
-  return units;
+  switch (ResolveOperands(operands, units, names_used, error)) {
+    case OperandsStatus::kResolved:
+      return units;
+    case OperandsStatus::kTooFew:
+      status = UsageError(streams, too_few);
+      return std::nullopt;
+    case OperandsStatus::kUnknown:
+      break;
+  }
+  streams.err << error << "\n(kanzaro-convert --list shows the names)\n";
+  status = kExitFailed;
+  return std::nullopt;
 }
 
 FactorSource FactorsOf(const ParsedOptions& options) {
@@ -62,32 +76,65 @@ int RunValues(const ResolvedUnits& units, FactorSource factors,
   return Finish(streams, status);
 }
 
-// CATEGORY FROM TO [VALUE...]: the values given, else a column on standard input.
+// [CATEGORY] FROM TO [VALUE...]: the values given, else a column on standard input.
 int RunConversionMode(const ParsedOptions& options, const Streams& streams) {
   const std::span<const std::string_view> operands = options.operands;
-  const std::optional<ResolvedUnits> units = ResolveArguments(operands, streams);
-  if (!units) return kExitFailed;
-  if (operands.size() == 3) {
+  std::size_t names = 0;
+  int status = kExitConverted;
+  const std::optional<ResolvedUnits> units =
+      ResolveArguments(operands, "CATEGORY, FROM and TO are all needed", streams, names, status);
+  if (!units) return status;
+  if (operands.size() == names) {
+    if (streams.interactive_input) {
+      streams.err << "kanzaro-convert: reading VALUEs from the terminal, one a line; end with "
+                  << streams.end_of_input_keys << '\n';
+    }
     return Finish(streams, RunColumn(*units, streams.in, streams.out,
                                      LineOptionsFor(streams, FactorsOf(options))));
   }
-  return RunValues(*units, FactorsOf(options), operands.subspan(3), streams);
+  return RunValues(*units, FactorsOf(options), operands.subspan(names), streams);
 }
 
 int RunBatchMode(const ParsedOptions& options, const Streams& streams) {
+  if (streams.interactive_input) {
+    streams.err << "kanzaro-convert: reading CATEGORY<TAB>FROM<TAB>TO<TAB>VALUE lines from the "
+                   "terminal; end with "
+                << streams.end_of_input_keys << '\n';
+  }
   return Finish(streams,
                 RunBatch(streams.in, streams.out, LineOptionsFor(streams, FactorsOf(options))));
 }
 
 int RunExplainMode(const ParsedOptions& options, const Streams& streams) {
-  const std::optional<ResolvedUnits> units = ResolveArguments(options.operands, streams);
-  if (!units) return kExitFailed;
+  std::size_t names = 0;
+  int status = kExitConverted;
+  const std::string_view usage = Option(OptionId::kExplain).misuse;
+  const std::optional<ResolvedUnits> units =
+      ResolveArguments(options.operands, usage, streams, names, status);
+  if (!units) return status;
+  if (names != options.operands.size()) return UsageError(streams, usage);
   if (units->category == UnitCatalogue::kTemperature) {
-    streams.err << "error: " << UnitCatalogue::Category(units->category).name
+    streams.err << "error: " << UnitCatalogue::Category(units->category).ascii
                 << " converts by formulas, not by a factor\n";
     return kExitFailed;
   }
   WriteExplanation(*units, streams.out);
+  return Finish(streams, kExitConverted);
+}
+
+// Every category, or the one named.
+int RunListMode(const ParsedOptions& options, const Streams& streams) {
+  if (options.operands.empty()) {
+    WriteCatalogue(streams.out);
+    return Finish(streams, kExitConverted);
+  }
+  int category = 0;
+  std::string error;
+  if (!ResolveCategory(options.operands.front(), category, error)) {
+    streams.err << error << '\n';
+    return kExitFailed;
+  }
+  WriteCategory(category, streams.out);
   return Finish(streams, kExitConverted);
 }
 
@@ -100,7 +147,6 @@ int RunTextMode(const ParsedOptions& options, const Streams& streams) {
   return Finish(streams, kExitConverted);
 }
 
-void WriteList(const ParsedOptions&, std::ostream& out) { WriteCatalogue(out); }
 void WriteAuditTable(const ParsedOptions&, std::ostream& out) { WriteAudit(out); }
 void WriteHelp(const ParsedOptions&, std::ostream& out) { out << HelpText(); }
 void WriteVersion(const ParsedOptions&, std::ostream& out) { out << VersionText() << '\n'; }
@@ -118,7 +164,7 @@ ModeFunction ModeFunctionFor(Mode mode) {
     case Mode::kAudit:
       return RunTextMode<WriteAuditTable>;
     case Mode::kList:
-      return RunTextMode<WriteList>;
+      return RunListMode;
     case Mode::kHelp:
       return RunTextMode<WriteHelp>;
     case Mode::kVersion:

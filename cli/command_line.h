@@ -17,6 +17,8 @@ struct Streams {
   std::ostream& out;
   std::ostream& err;
   bool interactive_input = false;  // standard input is a terminal
+  // What ends the input typed at that terminal, for the hint shown there.
+  std::string_view end_of_input_keys = "Ctrl+D";
 };
 
 // `args` excludes the program name. Returns the exit status.

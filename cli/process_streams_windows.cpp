@@ -54,7 +54,8 @@ Streams ProcessStreams() {
   static std::optional<ConsoleStream> console_err;
   std::istream& in = ConsoleOr(std::cin, console_in);
   return Streams{in, ConsoleOr(STD_OUTPUT_HANDLE, std::cout, console_out),
-                 ConsoleOr(STD_ERROR_HANDLE, std::cerr, console_err), console_in.has_value()};
+                 ConsoleOr(STD_ERROR_HANDLE, std::cerr, console_err), console_in.has_value(),
+                 "Ctrl+Z then Enter"};
 }
 
 }  // namespace kanzaro::cli
