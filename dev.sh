@@ -6,9 +6,10 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-# groff-base checks the manual pages.
+# groff-base checks the manual pages; bash-completion, zsh and fish run the
+# completion scripts.
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev
-          fonts-ipafont-gothic fontconfig groff-base)
+          fonts-ipafont-gothic fontconfig groff-base bash-completion zsh fish)
 
 # The cross build: mingw-w64, Wine to run its programs, Debian's qtbase source
 # (fetched by apt-get source, which needs dpkg-dev) with the host's Qt tools,
