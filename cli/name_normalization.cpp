@@ -164,8 +164,9 @@ char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A
 std::string NormalizeName(std::string_view name) {
   std::u32string mapped;
   for (std::size_t at = 0; at < name.size();) {
-    const auto [c, length] = Decode(name, at);
+    const auto [point, length] = Decode(name, at);
     if (length == 0) return std::string(name);
+    const char32_t c = point;  // a structured binding cannot be captured in C++20
     at += length;
     const auto* expansion = std::find_if(std::begin(kExpansions), std::end(kExpansions),
                                          [c](const Expansion& e) { return e.from == c; });
