@@ -138,11 +138,31 @@ void AddCandidates(const UnitCategory& category, std::vector<SuggestionCandidate
 
 std::string Quoted(std::string_view name) { return "\"" + PrintableText(name) + "\""; }
 
+// The last error text made, by what it was made from: a file of requests
+// often repeats its bad name on every line, and the suggestions cost some
+// microseconds each time.
+template <typename Make>
+std::string Remembered(int kind, int category, std::string_view name, Make make) {
+  struct Last {
+    int kind = -1;
+    int category = -1;
+    std::string name;
+    std::string error;
+  };
+  thread_local Last last;
+  if (last.kind != kind || last.category != category || last.name != name) {
+    last = {kind, category, std::string(name), make()};
+  }
+  return last.error;
+}
+
 std::string UnknownCategoryError(std::string_view name) {
   if (DigitsValue(name)) return "error: unknown category " + Quoted(name);
-  std::vector<SuggestionCandidate> candidates;
-  AddCandidates(UnitCatalogue::Categories(), candidates);
-  return "error: unknown category " + Quoted(name) + DidYouMean(NearestNames(name, candidates));
+  return Remembered(0, -1, name, [name] {
+    std::vector<SuggestionCandidate> candidates;
+    AddCandidates(UnitCatalogue::Categories(), candidates);
+    return "error: unknown category " + Quoted(name) + DidYouMean(NearestNames(name, candidates));
+  });
 }
 
 // "pressure" or "pressure and density".
@@ -157,25 +177,29 @@ std::string CategoryList(const std::vector<int>& categories) {
 
 std::string UnknownUnitError(int category, std::string_view name) {
   const UnitCategory& unit_names = UnitCatalogue::Category(category);
-  std::string error =
+  const std::string error =
       "error: unknown unit " + Quoted(name) + " in " + std::string(unit_names.ascii);
-  if (const std::vector<int> elsewhere = CategoriesWithUnit(name); !elsewhere.empty()) {
-    return error + "; " + Quoted(name) + " is a unit of " + CategoryList(elsewhere);
-  }
   if (DigitsValue(name)) return error;  // an index out of range: no name is near
-  std::vector<SuggestionCandidate> candidates;
-  AddCandidates(unit_names, candidates);
-  return error + DidYouMean(NearestNames(name, candidates));
+  return Remembered(1, category, name, [&] {
+    if (const std::vector<int> elsewhere = CategoriesWithUnit(name); !elsewhere.empty()) {
+      return error + "; " + Quoted(name) + " is a unit of " + CategoryList(elsewhere);
+    }
+    std::vector<SuggestionCandidate> candidates;
+    AddCandidates(unit_names, candidates);
+    return error + DidYouMean(NearestNames(name, candidates));
+  });
 }
 
 std::string UnknownCategoryOrUnitError(std::string_view name) {
-  std::vector<SuggestionCandidate> candidates;
-  AddCandidates(UnitCatalogue::Categories(), candidates);
-  for (const UnitCategory& category : UnitCatalogue::Categories()) {
-    AddCandidates(category, candidates);
-  }
-  return "error: unknown category or unit " + Quoted(name) +
-         DidYouMean(NearestNames(name, candidates));
+  return Remembered(2, -1, name, [name] {
+    std::vector<SuggestionCandidate> candidates;
+    AddCandidates(UnitCatalogue::Categories(), candidates);
+    for (const UnitCategory& category : UnitCatalogue::Categories()) {
+      AddCandidates(category, candidates);
+    }
+    return "error: unknown category or unit " + Quoted(name) +
+           DidYouMean(NearestNames(name, candidates));
+  });
 }
 
 // FROM and TO found, or the error that says which is not.
