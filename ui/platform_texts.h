@@ -9,8 +9,9 @@ namespace kanzaro {
 
 // The gothic faces every text of the program is set in, best first. Windows:
 // MS PGothic, the face the layout in twips was made for, then the UI gothics
-// of later Windows versions. Elsewhere: the Japanese gothics Debian ships,
-// IPAPGothic (metric-compatible with MS PGothic) first.
+// of later Windows versions (and, for Wine, IPAPGothic). Elsewhere: the
+// Japanese gothics Debian ships, IPAPGothic (metric-compatible with MS
+// PGothic) first.
 QStringList JapaneseFamilies();
 
 // The folder that holds qtbase_ja.qm: Qt's translations folder on Debian
