@@ -7,17 +7,22 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 # groff-base checks the manual pages; bash-completion, zsh and fish run the
-# completion scripts.
+# completion scripts. Qt's own texts in Japanese come from
+# qt6-translations-l10n; an X server (Xvfb) and xprop check the window's icon
+# as a window manager sees it.
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev
-          fonts-ipafont-gothic fontconfig groff-base bash-completion zsh fish)
+          fonts-ipafont-gothic fontconfig groff-base bash-completion zsh fish
+          qt6-translations-l10n xvfb xauth x11-utils)
 
 # The cross build: mingw-w64, Wine to run its programs, Debian's qtbase source
 # (fetched by apt-get source, which needs dpkg-dev) with the host's Qt tools,
 # GoogleTest's source, an X server for the windows platform plugin, and fonts;
-# NSIS for the installer, unzip and binutils for the package checks.
+# NSIS for the installer, unzip and binutils for the package checks; Qt's
+# Japanese translation (platform-independent data of the same Qt version),
+# shipped beside the program.
 windows_packages=(g++-mingw-w64-x86-64-posix wine64 fonts-wine dpkg-dev cmake ninja-build
                   qt6-base-dev qt6-base-dev-tools googletest xvfb xauth
-                  fonts-ipafont-gothic fonts-dejavu-core nsis unzip binutils)
+                  fonts-ipafont-gothic fonts-dejavu-core nsis unzip binutils qt6-translations-l10n)
 
 install_missing() {
   local missing=()

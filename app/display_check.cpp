@@ -7,8 +7,8 @@ namespace kanzaro {
 namespace {
 
 constexpr std::string_view kNoDisplay =
-    "kanzaro: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
-    "to run without one, set QT_QPA_PLATFORM=offscreen";
+    "kanzaro: no display to open the window on (none is named, or the one named cannot be "
+    "opened); to run without one, set QT_QPA_PLATFORM=offscreen";
 
 std::string_view Variable(const char* name) {
   const char* value = std::getenv(name);
@@ -16,6 +16,8 @@ std::string_view Variable(const char* name) {
 }
 
 }  // namespace
+
+std::string_view NoDisplayLine() { return kNoDisplay; }
 
 std::optional<std::string_view> MissingDisplayMessage(const DisplayEnvironment& environment) {
   const bool platform_chosen =

@@ -16,8 +16,12 @@ struct DisplayEnvironment {
   bool platform_argument = false;  // -platform NAME on the command line
 };
 
-// The line to print before exiting with status 1 when no platform is chosen
-// and no display is named; nullopt when Qt may go on.
+// The one line printed, before exiting with status 1, whenever the window has
+// no display: none named, or one that cannot be opened (PlatformStartGuard).
+std::string_view NoDisplayLine();
+
+// NoDisplayLine() when no platform is chosen and no display is named;
+// nullopt when Qt may go on.
 std::optional<std::string_view> MissingDisplayMessage(const DisplayEnvironment& environment);
 
 // The environment and command line of this process.

@@ -1,8 +1,10 @@
 // The kanzaro program: the main window, and the program ends with its last window.
 #include <QApplication>
 #include <cstdio>
+#include <optional>
 
 #include "app/display_check.h"
+#include "app/platform_start_guard.h"
 #include "ui/show_main_window.h"
 
 int main(int argc, char* argv[]) {
@@ -11,7 +13,13 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(message->size()), message->data());
     return 1;
   }
-  QApplication app(argc, argv);
+  // A display named but not there, or a platform Qt does not know, shows only
+  // once Qt tries it.
+  std::optional<QApplication> app;
+  {
+    const kanzaro::PlatformStartGuard guard;
+    app.emplace(argc, argv);
+  }
   kanzaro::ShowMainWindow();
   return QApplication::exec();
 }

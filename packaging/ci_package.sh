@@ -115,6 +115,10 @@ for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
   grep -Fqx "$library" <<<"$depended_packages" ||
     fail "Depends lacks $library (shlibdeps): $depends"
 done
+grep -Fqx qt6-translations-l10n <<<"$depended_packages" ||
+  fail "Depends lacks qt6-translations-l10n, whose qtbase_ja.qm gives Qt's texts: $depends"
+[ "$(field Maintainer)" = "$(sed -n 's/^Copyright (c) [0-9]* //p' LICENSE) <maintainers@kanzaro.example>" ] ||
+  fail "the maintainer is not the makers named in LICENSE: $(field Maintainer)"
 grep -q fonts- <<<"$(field Recommends)" || fail "no Japanese font recommended"
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' | sort >"$work/packaged"
 diff -u "$work/expected" "$work/packaged" || fail "the package holds other files than the staged install"

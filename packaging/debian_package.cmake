@@ -4,7 +4,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kanzaro)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR ${KANZARO_VENDOR})
-set(CPACK_PACKAGE_CONTACT "Kanzaro developers <maintainers@kanzaro.example>")
+set(CPACK_PACKAGE_CONTACT "${KANZARO_VENDOR} <maintainers@kanzaro.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "engineering unit converter with a Japanese window")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://kanzaro.example/")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
@@ -16,6 +16,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CPACK_PACKAGE_CONTACT})
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's own texts (context menus, standard buttons) in Japanese, which the
+# program loads whatever the system's language.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-translations-l10n)
 # The Japanese texts need a font with Japanese glyphs, which Qt cannot name as a
 # library dependency.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-ipafont-gothic | fonts-noto-cjk")

@@ -1,15 +1,25 @@
-// The program's icon, from the resource ":/kanzaro/kanzaro.png".
+// The program's icon, from the resources ":/kanzaro/...": one picture for each
+// size Windows and the desktops ask for, all drawn from ui/resources/kanzaro.svg.
 #pragma once
 
 #include <QIcon>
+#include <QList>
 
 namespace kanzaro {
 
-// The resource path of the 32 x 32 picture, for windows that show it as a picture.
+// The resource path of the 32 x 32 picture with its palette of 256 colours.
 inline constexpr char kAppIconPath[] = ":/kanzaro/kanzaro.png";
 
+// The sizes of the icon's pictures, in pixels, smallest first.
+QList<int> AppIconSizes();
+
+// The resource path of the picture of `size` pixels, one of AppIconSizes().
+QString AppIconPath(int size);
+
 // Registers the resources of the kanzaro_ui library (a static library's
-// resources are not linked in on their own) and returns the icon.
+// resources are not linked in on their own) and returns the icon. Its
+// pictures are read on first use: a window whose icon is never drawn (as
+// on the offscreen platform) reads none.
 QIcon AppIcon();
 
 }  // namespace kanzaro

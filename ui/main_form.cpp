@@ -1,9 +1,9 @@
 // The main window's controls, layout and event handlers.
 #include "ui/main_form.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
-#include <QFont>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -11,12 +11,15 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <algorithm>
+#include <limits>
 #include <string_view>
 #include <utility>
 
 #include "engine/catalogue.h"
 #include "kanzaro/app_info.h"
 #include "ui/app_icon.h"
+#include "ui/japanese_application.h"
 #include "ui/module1.h"
 #include "ui/twips.h"
 #include "ui/typed_character_filter.h"
@@ -40,7 +43,19 @@ QComboBox* MakeList(QWidget* parent) {
 QLineEdit* MakeTextBox(QWidget* parent) {
   auto* box = new QLineEdit(parent);
   box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  // A line edit keeps only its first 32,767 characters by default and drops
+  // the rest of a paste silently; a shortened number would convert as another.
+  box->setMaxLength(std::numeric_limits<int>::max());
   return box;
+}
+
+// The open list shows every entry at once, each as wide as its text, whatever
+// the style would show by default (ten entries on Windows, with a scroll bar
+// that cuts the longest).
+void FitOpenList(QComboBox* list) {
+  list->setMaxVisibleItems(std::max(list->count(), 1));
+  QAbstractItemView* view = list->view();
+  view->setMinimumWidth(view->sizeHintForColumn(list->modelColumn()) + 2 * view->frameWidth());
 }
 
 void Describe(QWidget* control, const char* tooltip, const QString& accessible_name) {
@@ -110,13 +125,9 @@ void main_form::BuildControls() {
   setWindowTitle(Utf8(kAppTitle));
   setWindowIcon(AppIcon());
   setFixedSize(Px(3705), Px(2970));
-  // IPAPGothic is metric-compatible with the Windows face MS PGothic. It comes
-  // first because a family that is missing costs a fallback search at start-up.
-  QFont face = font();
-  face.setFamilies({QStringLiteral("IPAPGothic"), QStringLiteral("MS PGothic"),
-                    QStringLiteral("Noto Sans CJK JP")});
-  face.setPointSize(9);
-  setFont(face);
+  // The application's face, also when the window is made without the
+  // program's start-up (as the tests make it).
+  setFont(JapaneseFont());
 
   // In tab order: designer name; left, top, width, height in twips.
   const struct {
@@ -201,6 +212,7 @@ void main_form::Form_Load() {
   }
   // Appending to an empty list selects its first entry; the list starts with none.
   Combo1->setCurrentIndex(-1);
+  FitOpenList(Combo1);
 }
 
 void main_form::Combo1_Click() {
@@ -215,6 +227,8 @@ void main_form::Combo1_Click() {
   Combo2->setCurrentText(Combo2->itemText(0));
   for (const UnitName& unit : category.units) Combo3->addItem(Utf8(unit.text));
   Combo3->setCurrentText(Combo3->itemText(0));
+  FitOpenList(Combo2);
+  FitOpenList(Combo3);
 }
 
 void main_form::text1_keypress(std::int16_t& keyascii) {

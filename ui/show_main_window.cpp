@@ -7,6 +7,7 @@
 #include "kanzaro/app_info.h"
 #include "ui/about/about_launcher.h"
 #include "ui/app_icon.h"
+#include "ui/japanese_application.h"
 #include "ui/main_form.h"
 
 namespace kanzaro {
@@ -17,8 +18,9 @@ main_form& ShowMainWindow() {
   QApplication::setWindowIcon(AppIcon());
   // Lets Wayland compositors match the window to its desktop entry.
   QGuiApplication::setDesktopFileName(QString::fromUtf8(kAppId));
+  MakeApplicationJapanese();
   auto* window = new main_form;
-  window->SetVersionDialogOpener(&ShowAboutDialog);
+  window->SetVersionDialogOpener([window] { ShowAboutDialog(window); });
   window->show();
   return *window;
 }

@@ -11,8 +11,6 @@ set(kanzaro_windows_file_descriptions
   "kanzaro-convert|Kanzaro 単位換算 コマンドライン"
 )
 
-# The copyright line of LICENSE, so that the resource says what the licence says.
-file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE kanzaro_copyright LIMIT_COUNT 1 REGEX "^Copyright ")
 
 function(kanzaro_windows_resources target)
   set(kanzaro_file_description "${KANZARO_TITLE} ${target}")

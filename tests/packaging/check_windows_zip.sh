@@ -24,6 +24,7 @@ expected=(
   Qt6Widgets.dll
   platforms/qwindows.dll
   styles/qwindowsvistastyle.dll
+  translations/qtbase_ja.qm
   libgcc_s_seh-1.dll
   libstdc++-6.dll
   libwinpthread-1.dll

@@ -1,5 +1,6 @@
 // The committed Windows icon holds the sizes the resource compiler is given,
-// each one the drawing it claims to come from.
+// and the window's committed pictures one for each other size, each one the
+// drawing it claims to come from.
 #include <QImage>
 #include <QImageReader>
 #include <QtTest>
@@ -19,7 +20,7 @@ class tst_windows_icon : public QObject {
 
 namespace {
 
-const QList<int> kSizes = {16, 32, 48, 256};
+const QList<int> kSizes = {16, 20, 24, 32, 40, 48, 64, 128, 256};
 
 // Every picture of the .ico by its width, read by Qt's own ICO reader.
 QMap<int, QImage> IcoPictures() {
@@ -48,13 +49,21 @@ void tst_windows_icon::holdsEachSizeOnceWithTransparency() {
 
 void tst_windows_icon::eachSizeMatchesTheDrawing_data() {
   QTest::addColumn<int>("size");
-  for (const int size : kSizes) QTest::addRow("%d px", size) << size;
+  QTest::addColumn<QImage>("picture");
+  const QMap<int, QImage> ico = IcoPictures();
+  for (const int size : kSizes) QTest::addRow(".ico, %d px", size) << size << ico.value(size);
+  // The window's 32 px picture has a palette: tst_app_icon_drawing.
+  for (const int size : kSizes) {
+    if (size == 32) continue;
+    const QString png = QStringLiteral(KANZARO_WINDOW_ICONS "/kanzaro-%1.png").arg(size);
+    QTest::addRow("window, %d px", size) << size << QImage(png);
+  }
 }
 
 void tst_windows_icon::eachSizeMatchesTheDrawing() {
   QFETCH(int, size);
-  const QImage icon =
-      IcoPictures().value(size).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  QFETCH(QImage, picture);
+  const QImage icon = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   QCOMPARE(icon.size(), QSize(size, size));
   const QImage drawing = kanzaro::DrawIcon(QStringLiteral(KANZARO_ICON_SVG), size);
   QVERIFY(!drawing.isNull());
@@ -74,7 +83,7 @@ void tst_windows_icon::eachSizeMatchesTheDrawing() {
   // a changed colour or shape moves far more than this.
   const double mean = static_cast<double>(total) / (size * size);
   qInfo("%d px: mean difference %.3f, worst channel %d", size, mean, worst);
-  QVERIFY2(mean <= 3.0, "kanzaro.ico no longer matches kanzaro.svg: build update_windows_icon");
+  QVERIFY2(mean <= 3.0, "the picture no longer matches kanzaro.svg: build update_icons");
 }
 
 QTEST_MAIN(tst_windows_icon)

@@ -80,8 +80,45 @@ TEST_P(VersionResource, TextsNameTheProgramAndVersion) {
   EXPECT_EQ(path.substr(path.size() - file_name.size()), file_name);
   EXPECT_EQ(Text(L"FileDescription").rfind(L"Kanzaro 単位換算", 0), 0u)
       << "starts with the menu name";
-  EXPECT_FALSE(Text(L"CompanyName").empty());
-  EXPECT_FALSE(Text(L"LegalCopyright").empty());
+  // The makers' one name, as the installer and the version dialog give it.
+  EXPECT_EQ(Text(L"CompanyName"), Wide(kanzaro::kVendor));
+  EXPECT_EQ(Text(L"LegalCopyright"), Wide(kanzaro::kCopyright));
+}
+
+// The version block is the Japanese one, and every resource is tagged
+// Japanese like it; only the manifest is language-neutral, where the loader
+// looks for it.
+TEST_P(VersionResource, ResourcesAreJapanese) {
+  struct Translation {
+    WORD language;
+    WORD code_page;
+  }* translation = nullptr;
+  UINT length = 0;
+  ASSERT_TRUE(VerQueryValueW(data_.data(), L"\\VarFileInfo\\Translation",
+                             reinterpret_cast<void**>(&translation), &length));
+  ASSERT_EQ(length, sizeof(Translation));
+  EXPECT_EQ(translation->language, 0x0411);
+  EXPECT_EQ(translation->code_page, 1200);
+
+  const HMODULE module = LoadLibraryExW(GetParam().path, nullptr,
+                                        LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  ASSERT_NE(module, nullptr);
+  const auto languages = [module](LPCSTR type, LPCSTR name) {
+    std::vector<WORD> found;
+    EnumResourceLanguagesA(
+        module, type, name,
+        [](HMODULE, LPCSTR, LPCSTR, WORD language, LONG_PTR list) {
+          reinterpret_cast<std::vector<WORD>*>(list)->push_back(language);
+          return TRUE;
+        },
+        reinterpret_cast<LONG_PTR>(&found));
+    return found;
+  };
+  const std::vector<WORD> japanese{0x0411};
+  EXPECT_EQ(languages(RT_VERSION, MAKEINTRESOURCEA(1)), japanese);
+  EXPECT_EQ(languages(RT_GROUP_ICON, MAKEINTRESOURCEA(1)), japanese);
+  EXPECT_EQ(languages(RT_MANIFEST, MAKEINTRESOURCEA(1)), std::vector<WORD>{0});
+  FreeLibrary(module);
 }
 
 TEST_P(VersionResource, IconHasEachSize) {
@@ -92,7 +129,7 @@ TEST_P(VersionResource, IconHasEachSize) {
   ASSERT_NE(group, nullptr) << "no icon with the id 1";
   auto* directory = static_cast<BYTE*>(LockResource(LoadResource(module, group)));
   ASSERT_NE(directory, nullptr);
-  for (const int size : {16, 32, 48, 256}) {
+  for (const int size : {16, 20, 24, 32, 40, 48, 64, 128, 256}) {
     // The picture Windows picks for `size`; a missing size would come back as
     // the nearest other one.
     const int id = LookupIconIdFromDirectoryEx(directory, TRUE, size, size, LR_DEFAULTCOLOR);

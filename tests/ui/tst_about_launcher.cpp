@@ -51,6 +51,7 @@ class tst_about_launcher : public testing::MainFormTest {
   void closingLeavesMainWindowAlone();
   void programEnds_data();
   void programEnds();
+  void taskbarButtonOnceAlone();
 
  private:
   std::unique_ptr<FakeSeams> fakes_;
@@ -175,6 +176,42 @@ void tst_about_launcher::programEnds() {
                                    : QStringList{"closing dialog", "closing main window", "quit"};
   QCOMPARE(events, expected);
   QTRY_VERIFY(dialog.isNull() && form_.isNull());
+}
+
+// A tool window while the main window is there; once that is gone, an
+// ordinary one (a taskbar button, an Alt+Tab entry) in the same place, still
+// open and still ending the program when it closes.
+void tst_about_launcher::taskbarButtonOnceAlone() {
+  const QPointer<frmAbout> dialog = launcher_->Show(form_);
+  QVERIFY(QTest::qWaitForWindowExposed(dialog));
+  QCOMPARE(dialog->windowType(), Qt::Tool);
+  QCOMPARE(launcher_->Show(form_), dialog.data());  // shown again: still one tool window
+  QCOMPARE(dialog->windowType(), Qt::Tool);
+  const QPoint where = dialog->pos();
+
+  form_->close();
+  QTRY_VERIFY(form_.isNull());
+  QVERIFY(dialog);
+  QCOMPARE(dialog->windowType(), Qt::Dialog);
+  QVERIFY(dialog->isVisible());
+  QCOMPARE(dialog->pos(), where);
+  QVERIFY(QTest::qWaitForWindowExposed(dialog));
+  QCOMPARE(dialog->windowHandle()->type(), Qt::Dialog);
+  const Qt::WindowFlags flags = dialog->windowFlags();
+  QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+  QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+  QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+  QCOMPARE(dialog->size(), QSize(397, 226));
+  QVERIFY(dialog->testAttribute(Qt::WA_QuitOnClose));
+
+  // The real event loop, which returns when the application quits.
+  QTimer::singleShot(0, this, [&dialog] { QTest::keyClick(dialog, Qt::Key_Escape); });
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+  watchdog.start(10000);
+  QCOMPARE(QCoreApplication::exec(), 0);
+  QTRY_VERIFY(dialog.isNull());
 }
 
 QTEST_MAIN(tst_about_launcher)

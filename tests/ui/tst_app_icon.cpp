@@ -1,6 +1,8 @@
-// The program's icon: each copy of it is one 32 x 32 picture with a palette of
-// at most 256 colours. tst_app_icon_drawing checks the committed picture
-// against the drawing it comes from.
+// The program's icon: a picture for every size from 16 to 256 pixels, the
+// 32 x 32 one with a palette of at most 256 colours, and the one a screen
+// of 150 % or 200 % gets is the picture of its own size, not a stretched one.
+// tst_app_icon_drawing and tst_windows_icon check the committed pictures
+// against the drawing they come from.
 #include <QImage>
 #include <QSet>
 #include <QtTest>
@@ -15,9 +17,18 @@ class tst_app_icon : public QObject {
 
   void thirtyTwoPixelsWithAPalette_data();
   void thirtyTwoPixelsWithAPalette();
+  void everySize();
+  void pictureForTheScreensPixels_data();
+  void pictureForTheScreensPixels();
 };
 
 namespace {
+
+// The pixels alone, as a pixmap holds them.
+QImage Pixels(QImage image) {
+  image.setDevicePixelRatio(1.0);
+  return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
 
 qsizetype DistinctColours(const QImage& picture) {
   QSet<QRgb> colours;
@@ -49,6 +60,44 @@ void tst_app_icon::thirtyTwoPixelsWithAPalette() {
   const qsizetype colours = DistinctColours(icon);
   QVERIFY2(colours <= 256, qPrintable(QString::number(colours)));
   QVERIFY(colours > 4);  // a picture, not a blank
+}
+
+void tst_app_icon::everySize() {
+  const QList<int> sizes{16, 20, 24, 32, 40, 48, 64, 128, 256};
+  QCOMPARE(kanzaro::AppIconSizes(), sizes);
+  const QIcon icon = kanzaro::AppIcon();
+  QList<QSize> squares;
+  for (const int size : sizes) squares.append(QSize(size, size));
+  QCOMPARE(icon.availableSizes(), squares);
+  for (const int size : sizes) {
+    const QImage picture = icon.pixmap(QSize(size, size), 1.0).toImage();
+    QCOMPARE(picture.size(), QSize(size, size));
+    const QImage committed(kanzaro::AppIconPath(size));
+    QCOMPARE(Pixels(picture), Pixels(committed));
+  }
+}
+
+void tst_app_icon::pictureForTheScreensPixels_data() {
+  QTest::addColumn<int>("size");  // in logical pixels
+  QTest::addColumn<qreal>("ratio");
+  QTest::addColumn<int>("picture");
+
+  QTest::newRow("32 px at 100 %") << 32 << 1.0 << 32;
+  QTest::newRow("32 px at 150 %") << 32 << 1.5 << 48;
+  QTest::newRow("32 px at 200 %") << 32 << 2.0 << 64;
+  QTest::newRow("16 px at 125 %") << 16 << 1.25 << 20;
+  QTest::newRow("16 px at 150 %") << 16 << 1.5 << 24;
+  QTest::newRow("32 px at 125 %") << 32 << 1.25 << 40;
+}
+
+void tst_app_icon::pictureForTheScreensPixels() {
+  QFETCH(int, size);
+  QFETCH(qreal, ratio);
+  QFETCH(int, picture);
+  const QPixmap pixmap = kanzaro::AppIcon().pixmap(QSize(size, size), ratio);
+  QCOMPARE(pixmap.size(), QSize(picture, picture));
+  QCOMPARE(pixmap.devicePixelRatio(), ratio);
+  QCOMPARE(Pixels(pixmap.toImage()), Pixels(QImage(kanzaro::AppIconPath(picture))));
 }
 
 QTEST_MAIN(tst_app_icon)

@@ -7,9 +7,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "ui/about/file_search.h"
-#include "ui/about/program_starter.h"
+#include "about_fakes.h"
 #include "platform_files.h"
+#include "ui/about/file_search.h"
+#include "ui/about/frm_about.h"
+#include "ui/about/program_starter.h"
 
 using namespace kanzaro;
 using namespace kanzaro::testing;
@@ -17,6 +19,18 @@ using namespace kanzaro::testing;
 namespace {
 
 QString Backslashed(QString path) { return path.replace(u'/', u'\\'); }
+
+// The marker program's name in the tree, as this platform names programs.
+#ifdef _WIN32
+const QString kRelativeMarker = QStringLiteral("rel-marker.exe");
+#else
+const QString kRelativeMarker = QStringLiteral("rel-marker");
+#endif
+
+bool CopyMarker(const QString& program) {
+  return QFile::copy(QStringLiteral(KANZARO_MARKER_PROGRAM), program) &&
+         QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner);
+}
 
 QString ReadLine(const QString& path) {
   QFile file(path);
@@ -37,6 +51,10 @@ class tst_file_search_and_program_starter : public QObject {
   void startFails_data();
   void startFails();
   void startsDetachedWithoutShell();
+  void relativePathsNameNothing_data();
+  void relativePathsNameNothing();
+  void dialogWithRelativeValues_data();
+  void dialogWithRelativeValues();
 
  private:
   QTemporaryDir tree_;
@@ -50,6 +68,10 @@ void tst_file_search_and_program_starter::initTestCase() {
   QVERIFY(WriteFile(root.filePath(QStringLiteral("MSINFO32.EXE")), true));
   QVERIFY(WriteFile(root.filePath(QStringLiteral("plain.txt")), false));
   QVERIFY(MakePlatformFiles(root));
+  // Programs that would run if a relative path were taken from the current folder.
+  QVERIFY(root.mkpath(QStringLiteral("sub")));
+  QVERIFY(CopyMarker(root.filePath(kRelativeMarker)));
+  QVERIFY(CopyMarker(root.filePath(QStringLiteral("sub/") + kRelativeMarker)));
 }
 
 void tst_file_search_and_program_starter::findsOrdinaryFile_data() {
@@ -120,6 +142,64 @@ void tst_file_search_and_program_starter::startsDetachedWithoutShell() {
   QTRY_COMPARE_WITH_TIMEOUT(ReadLine(dir.filePath(QStringLiteral("finished"))),
                             QStringLiteral("go"), 10000);
   QVERIFY(!QFileInfo::exists(work.filePath(InjectedName())));
+}
+
+void tst_file_search_and_program_starter::relativePathsNameNothing_data() {
+  QTest::addColumn<QString>("path");  // the current folder is the tree
+  QTest::newRow("a name") << kRelativeMarker;
+  QTest::newRow("a name after .\\") << ".\\" + kRelativeMarker;
+  QTest::newRow("below the current folder") << "sub\\" + kRelativeMarker;
+  QTest::newRow("the tool's name") << "MSINFO32.EXE";
+  const QString full = Backslashed(QDir(tree_.path()).filePath(kRelativeMarker));
+#ifdef _WIN32
+  QTest::newRow("the drive's current folder (Z:name)") << full.left(2) + kRelativeMarker;
+  QTest::newRow("the current drive's root (\\folder\\name)") << full.mid(2);
+  QTest::newRow("without its .exe, which Windows would add") << full.chopped(4);
+#endif
+}
+
+// What starts must not depend on where the program was started from.
+void tst_file_search_and_program_starter::relativePathsNameNothing() {
+  QFETCH(QString, path);
+  const QString saved_current = QDir::currentPath();
+  QVERIFY(QDir::setCurrent(tree_.path()));
+  const bool found = SystemFileSearch().FindsOrdinaryFile(path);
+  DetachedProgramStarter starter;
+  const bool started = starter.Start(path);
+  QVERIFY(QDir::setCurrent(saved_current));
+  QVERIFY(!found);
+  QVERIFY(!started);
+  QTest::qWait(200);  // a program started by mistake would have written by now
+  QVERIFY(!QFileInfo::exists(QDir(tree_.path()).filePath(QStringLiteral("started"))));
+  QVERIFY(!QFileInfo::exists(QDir(tree_.path()).filePath(QStringLiteral("sub/started"))));
+}
+
+void tst_file_search_and_program_starter::dialogWithRelativeValues_data() {
+  QTest::addColumn<QString>("path");    // the first location; empty: none
+  QTest::addColumn<QString>("folder");  // the second location; empty: none
+  QTest::newRow("PATH a name") << kRelativeMarker << QString();
+  QTest::newRow("PATH below the current folder") << "sub\\" + kRelativeMarker << QString();
+  QTest::newRow("MSINFO the current folder") << QString() << ".";
+  QTest::newRow("MSINFO a folder name") << QString() << "sub\\..";
+}
+
+// The version dialog with the real search and start: the tool is unavailable.
+void tst_file_search_and_program_starter::dialogWithRelativeValues() {
+  QFETCH(QString, path);
+  QFETCH(QString, folder);
+  about_testing::RecordingRegistry registry;
+  if (!path.isEmpty()) registry.Put(kSysInfoPathLocation, TextValue(path.toStdString()));
+  if (!folder.isEmpty()) registry.Put(kSysInfoFolderLocation, TextValue(folder.toStdString()));
+  about_testing::RecordingPrompter prompter;
+  DetachedProgramStarter starter;
+  frmAbout dialog({registry, DefaultFileSearch(), starter, prompter});
+
+  const QString saved_current = QDir::currentPath();
+  QVERIFY(QDir::setCurrent(tree_.path()));
+  dialog.StartSysInfo();
+  QVERIFY(QDir::setCurrent(saved_current));
+  QCOMPARE(prompter.prompts.size(), 1);
+  QCOMPARE(prompter.prompts[0].second, about_testing::kUnavailable);
 }
 
 QTEST_MAIN(tst_file_search_and_program_starter)

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "about_fakes.h"
+#include "kanzaro/app_info.h"
 #include "ui/about/frm_about.h"
 
 using namespace kanzaro;
@@ -44,6 +45,7 @@ class tst_frm_about : public QObject {
   void controls_data();
   void controls();
   void titleFont();
+  void makersNamedAsEverywhere();
   void textsFit();
   void focusAndTabOrder();
   void closes_data();
@@ -161,6 +163,15 @@ void tst_frm_about::titleFont() {
                                      [](const QString& f) { return QFontDatabase::hasFamily(f); });
   if (!installed) QSKIP("no Japanese gothic installed");
   QVERIFY2(japanese.contains(QFontInfo(font).family()), qPrintable(QFontInfo(font).family()));
+}
+
+// The credits and the rights notice name the makers as the version resources
+// and the packages do: the build's one name.
+void tst_frm_about::makersNamedAsEverywhere() {
+  dialog_ = new frmAbout(fakes_->Seams());
+  QCOMPARE(QString::fromUtf8(kVendor), U("Kanzaro開発チーム"));
+  QCOMPARE(dialog_->lblDescription->text(), U("企画・データ・プログラム: Kanzaro開発チーム"));
+  QCOMPARE(dialog_->Label3->text(), U("© 2026 Kanzaro開発チーム"));
 }
 
 // The dialog's size is fixed: every text must fit its label.

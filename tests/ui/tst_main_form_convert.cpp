@@ -1,5 +1,7 @@
 // The convert button: its two checks and their order, the conversion's
 // outcomes as the window shows them, and Enter as the default button.
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QTest>
 #include <memory>
@@ -45,6 +47,8 @@ class tst_main_form_convert : public MainFormTest {
   void otherFailureEmptiesResult();
   void noConversion_data();
   void noConversion();
+  void pastedTextIsNeverCut_data();
+  void pastedTextIsNeverCut();
   void enterKey_data();
   void enterKey();
   void eachWindowItsOwn();
@@ -232,6 +236,40 @@ void tst_main_form_convert::otherFailureEmptiesResult() {
   QVERIFY(prompter_.prompts.isEmpty());
   QCOMPARE(form_->Text1->text(), input);
   QCOMPARE(form_->Text2->text(), QString());
+  QCOMPARE(form_->Command3->text(), kFinished);
+}
+
+void tst_main_form_convert::pastedTextIsNeverCut_data() {
+  QTest::addColumn<QString>("pasted");
+  QTest::addColumn<QString>("result");  // after mm -> mm; empty: none
+  QTest::addColumn<bool>("not_a_number");
+
+  // Each is longer than a line edit keeps by default (32,767 characters),
+  // and its first 32,767 characters would convert as another number.
+  const QString zeros(40000, u'0');
+  QTest::newRow("1.000...0e5 is 1e5") << "1." + zeros + "e5"
+                                      << "100000" << false;
+  QTest::newRow("a number with letters after the cut") << "1." + zeros + "e5x" << QString() << true;
+  QTest::newRow("1000...0 beyond the double range") << "1" + zeros << QString() << false;
+}
+
+// Ctrl+V in Text1, as a user pastes; the key filter judges typed characters only.
+void tst_main_form_convert::pastedTextIsNeverCut() {
+  QFETCH(QString, pasted);
+  QFETCH(QString, result);
+  QFETCH(bool, not_a_number);
+
+  QVERIFY(Convert(0, 0, 0, "7"));
+  QGuiApplication::clipboard()->setText(pasted);
+  Retype(form_->Text1, QString());
+  QTest::keyClick(form_->Text1, Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(form_->Text1->text().size(), pasted.size());
+  QCOMPARE(form_->Text1->text(), pasted);
+  Click(form_->Command3);
+
+  QCOMPARE(prompter_.Texts(), not_a_number ? QStringList{kNotANumber} : QStringList());
+  QCOMPARE(form_->Text1->text(), not_a_number ? QString() : pasted);
+  QCOMPARE(form_->Text2->text(), result);
   QCOMPARE(form_->Command3->text(), kFinished);
 }
 

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "main_form_fixture.h"
+#include "ui/japanese_application.h"
 #include "ui/main_form.h"
 
 using namespace kanzaro;
@@ -19,12 +20,16 @@ class tst_main_form_screenshot : public MainFormTest {
   Q_OBJECT
 
  private slots:
+  void initTestCase();
   void init();
   void cleanup();
 
   void japaneseGlyphs();
   void screenshot();
 };
+
+// As the program's start-up makes the application: Qt's texts and the face.
+void tst_main_form_screenshot::initTestCase() { MakeApplicationJapanese(); }
 
 // On a real window system a list opens for the active window only, and other
 // programs on the same display may hold the focus when the window appears.

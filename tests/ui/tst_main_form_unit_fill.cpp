@@ -1,5 +1,7 @@
 // Choosing a category refills both unit lists; a programmatic selection is
 // no choice; a list index out of range leaves the lists empty.
+#include <QAbstractItemView>
+#include <QScrollBar>
 #include <QTest>
 
 #include "main_form_fixture.h"
@@ -22,6 +24,8 @@ class tst_main_form_unit_fill : public MainFormTest {
   void programmaticSelectionIsNoChoice();
   void outOfRangeIndex();
   void unitTextsKeepTheirCodePoints();
+  void openListShowsEveryEntry_data();
+  void openListShowsEveryEntry();
 };
 
 void tst_main_form_unit_fill::init() { QVERIFY(SetUpForm()); }
@@ -119,6 +123,43 @@ void tst_main_form_unit_fill::unitTextsKeepTheirCodePoints() {
   QVERIFY(Choose(form_->Combo1, 5));
   QCOMPARE(form_->Combo2->itemText(2), QStringLiteral("kgf") + QChar(0xFF65) + QLatin1Char('m'));
   QCOMPARE(form_->Combo1->itemText(3), U("力") + QChar(0x30FB) + U("重量"));
+}
+
+void tst_main_form_unit_fill::openListShowsEveryEntry_data() {
+  QTest::addColumn<QString>("list");
+  QTest::addColumn<int>("category");  // chosen first; -1: none
+  QTest::addColumn<int>("entries");
+
+  QTest::newRow("categories, with the longest text 単位体積当りの重量") << "Combo1" << -1 << 13;
+  QTest::newRow("source units of pressure, the longest list") << "Combo2" << 4 << 15;
+  QTest::newRow("target units of unit weight, the widest texts") << "Combo3" << 9 << 7;
+}
+
+// Open, a list shows every entry without a scroll bar, each at its full width.
+void tst_main_form_unit_fill::openListShowsEveryEntry() {
+  QFETCH(QString, list);
+  QFETCH(int, category);
+  QFETCH(int, entries);
+
+  if (category >= 0) QVERIFY(Choose(form_->Combo1, category));
+  auto* combo = form_->findChild<QComboBox*>(list);
+  QVERIFY(combo);
+  QCOMPARE(combo->count(), entries);
+  combo->showPopup();
+  QAbstractItemView* view = combo->view();
+  QTRY_VERIFY(view->isVisible());
+  QVERIFY(!view->verticalScrollBar()->isVisible());
+  QVERIFY(!view->horizontalScrollBar()->isVisible());
+  const QRect shown = view->viewport()->rect();
+  for (int row = 0; row < entries; ++row) {
+    const QModelIndex index = combo->model()->index(row, combo->modelColumn());
+    const QString text = combo->itemText(row);
+    const QRect entry = view->visualRect(index);
+    QVERIFY2(entry.top() >= shown.top() && entry.bottom() <= shown.bottom(), qPrintable(text));
+    QVERIFY2(view->sizeHintForIndex(index).width() <= shown.width(), qPrintable(text));
+  }
+  combo->hidePopup();
+  QTRY_VERIFY(!view->isVisible());
 }
 
 QTEST_MAIN(tst_main_form_unit_fill)

@@ -15,8 +15,9 @@ class AboutLauncher {
   explicit AboutLauncher(AboutSeams seams = DefaultAboutSeams());
 
   // Shows the dialog modeless and without owner, brings it to the front and
-  // returns it at once.
-  frmAbout* Show();
+  // returns it at once. Once `main_window` (when given) is gone, the dialog
+  // gets a taskbar button (frmAbout::ShowInTaskbar).
+  frmAbout* Show(QWidget* main_window = nullptr);
   // The dialog while it is loaded, else null.
   frmAbout* Dialog() const;
 
@@ -26,7 +27,7 @@ class AboutLauncher {
 };
 
 // Shows the program's version-information dialog, with the real registry,
-// file search, program start and message box.
-void ShowAboutDialog();
+// file search, program start and message box, opened from `main_window`.
+void ShowAboutDialog(QWidget* main_window);
 
 }  // namespace kanzaro

@@ -1,17 +1,19 @@
 // Kanzaro's own credits and notices shown in the version dialog, kept
-// together so they are easy to change. UTF-8.
+// together so they are easy to change. UTF-8. The makers' name and the
+// copyright line come from the build (kanzaro/app_info.h), as the Windows
+// resources and the packages have them.
 #pragma once
 
 namespace kanzaro::about_texts {
 
-// Who planned the program, made its data and programmed it (lblDescription).
-inline constexpr char kCredits[] = "企画・データ・プログラム: Kanzaro開発チーム";
+// Who planned the program, made its data and programmed it (lblDescription):
+// this, then the makers' name (kVendor of app_info.h).
+inline constexpr char kCreditsLead[] = "企画・データ・プログラム: ";
 
 // Those who helped (Label2).
 inline constexpr char kAcknowledgements[] = "試用と助言をくださった皆様に感謝します";
 
-// The rights notice with its years (Label3).
-inline constexpr char kRights[] = "© 2026 Kanzaro開発チーム";
+// The rights notice with its years (Label3) is kCopyright of app_info.h.
 
 // The web address (Label4).
 inline constexpr char kWebAddress[] = "https://kanzaro.example/";

@@ -12,7 +12,8 @@
 namespace kanzaro {
 
 bool SystemFileSearch::FindsOrdinaryFile(const QString& path) const {
-  if (path.isEmpty()) return false;
+  // A relative path would find what lies where the program happens to run.
+  if (!IsFullPath(path)) return false;
 #ifdef _WIN32
   const DWORD attributes = GetFileAttributesW(reinterpret_cast<LPCWSTR>(path.utf16()));
   if (attributes == INVALID_FILE_ATTRIBUTES) return false;

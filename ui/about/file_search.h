@@ -10,7 +10,7 @@ class FileSearch {
   virtual ~FileSearch() = default;
   // True when an ordinary file is at `path`: not a folder, not hidden, and on
   // Windows not a system file. "\" separates folders on every platform. No
-  // wildcards.
+  // wildcards; a path that is not a full one (IsFullPath) finds nothing.
   virtual bool FindsOrdinaryFile(const QString& path) const = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QColor>
+#include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QIcon>
@@ -20,6 +21,8 @@
 #include "registry/system_registry_store.h"
 #include "ui/about/about_texts.h"
 #include "ui/app_icon.h"
+#include "ui/japanese_application.h"
+#include "ui/platform_texts.h"
 #include "ui/twips.h"
 
 namespace kanzaro {
@@ -115,6 +118,7 @@ frmAbout::frmAbout(AboutSeams seams)
 void frmAbout::BuildControls() {
   const QIcon icon = AppIcon();
   setWindowIcon(icon);
+  setFont(JapaneseFont());  // as the program's start-up sets it for every widget
 
   PlaceButton(cmdOK, "cmdOK", QStringLiteral("OK"), QStringLiteral("OK"),
               TwipRect(4440, 2400, 1310, 345));
@@ -123,7 +127,8 @@ void frmAbout::BuildControls() {
   picIcon->setObjectName(QStringLiteral("picIcon"));
   picIcon->setAccessibleName(QString::fromUtf8(kAppTitle));
   picIcon->setGeometry(TwipRect(240, 240, 540, 540));
-  const QPixmap picture = icon.pixmap(32, 32);
+  // Drawn for the screen's pixels: the 64 px picture at 200 %, not the 32 px one stretched.
+  const QPixmap picture = icon.pixmap(QSize(32, 32), devicePixelRatioF());
   if (!picture.isNull()) {
     picIcon->setPixmap(picture);
     picIcon->resize(picture.deviceIndependentSize().toSize());  // sizes itself to its picture
@@ -132,33 +137,24 @@ void frmAbout::BuildControls() {
   PlaceButton(cmdSysInfo, "cmdSysInfo", QString::fromUtf8(kSysInfoCaption),
               QString::fromUtf8(kSysInfoAccessibleName), TwipRect(4440, 2880, 1310, 345));
 
-  PlaceLabel(lblDescription, "lblDescription", QString::fromUtf8(about_texts::kCredits),
+  PlaceLabel(lblDescription, "lblDescription",
+             QString::fromUtf8(about_texts::kCreditsLead) + QString::fromUtf8(kVendor),
              TwipRect(1050, 1080, 4365, 330), true);
   PlaceLabel(lblDisclaimer, "lblDisclaimer", QString::fromUtf8(about_texts::kRedistribution),
              TwipRect(255, 2400, 3870, 825), true);
   lblDisclaimer->setWordWrap(true);
-  // Other fonts than the Windows one may wrap it a line's fraction taller:
-  // grow the label downwards, into the margin below it.
-  lblDisclaimer->resize(lblDisclaimer->width(),
-                        std::max(lblDisclaimer->height(),
-                                 lblDisclaimer->heightForWidth(lblDisclaimer->width())));
 
   PlaceLabel(lblTitle, "lblTitle", QString::fromUtf8(kAppTitle), TwipRect(1080, 240, 4845, 480),
              false);
   QFont title_font = lblTitle->font();
-  // Where the Windows font is missing, a metric-compatible gothic, then the
-  // default sans.
-  title_font.setFamilies({QString::fromUtf8(kTitleFont), QStringLiteral("MS PGothic"),
-                          QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")});
+  // Where that face is missing, the program's own gothics, then the default sans.
+  title_font.setFamilies(QStringList{QString::fromUtf8(kTitleFont)} + JapaneseFamilies());
   title_font.setStyleHint(QFont::SansSerif);
   title_font.setPointSize(24);
   title_font.setBold(true);
   title_font.setUnderline(true);
   lblTitle->setFont(title_font);
-  // The stand-in gothics stand taller than the Windows font: grow the label
-  // downwards so that the underline is not cut off.
-  lblTitle->resize(lblTitle->width(),
-                   std::max(lblTitle->height(), QFontMetrics(title_font).height()));
+  GrowLabelsToTheirFonts();
   QPalette title_palette = lblTitle->palette();
   title_palette.setColor(QPalette::WindowText, QColor(255, 128, 0));
   lblTitle->setPalette(title_palette);
@@ -166,8 +162,8 @@ void frmAbout::BuildControls() {
   PlaceLabel(lblVersion, "lblVersion", QString(), TwipRect(4440, 720, 885, 225), false);
   PlaceLabel(Label2, "Label2", QString::fromUtf8(about_texts::kAcknowledgements),
              TwipRect(1080, 1320, 3885, 330), true);
-  PlaceLabel(Label3, "Label3", QString::fromUtf8(about_texts::kRights),
-             TwipRect(1560, 1680, 2805, 330), true);
+  PlaceLabel(Label3, "Label3", QString::fromUtf8(kCopyright), TwipRect(1560, 1680, 2805, 330),
+             true);
   PlaceLabel(Label4, "Label4", QString::fromUtf8(about_texts::kWebAddress),
              TwipRect(1680, 1920, 2805, 285), true);
 
@@ -178,6 +174,23 @@ void frmAbout::BuildControls() {
 
   setTabOrder(cmdOK, cmdSysInfo);
   cmdOK->setFocus();
+}
+
+void frmAbout::GrowLabelsToTheirFonts() {
+  // Other faces than the Windows one stand taller (the title's underline, the
+  // version with Noto Sans CJK) or wrap the notice a line's fraction taller:
+  // each label grows downwards, into the margin below it, never narrower.
+  for (QLabel* label : findChildren<QLabel*>()) {
+    if (label->text().isEmpty()) continue;  // the picture
+    const int needed = label->wordWrap() ? label->heightForWidth(label->width())
+                                         : QFontMetrics(label->font()).height();
+    if (needed > label->height()) label->resize(label->width(), needed);
+  }
+}
+
+void frmAbout::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) GrowLabelsToTheirFonts();
+  QDialog::changeEvent(event);
 }
 
 void frmAbout::BindEvents() {
@@ -198,6 +211,18 @@ void frmAbout::cmdOK_Click() { close(); }
 void frmAbout::cmdSysInfo_Click() { StartSysInfo(); }
 
 void frmAbout::reject() { cmdOK_Click(); }
+
+void frmAbout::ShowInTaskbar() {
+  if (windowType() != Qt::Tool) return;
+  const bool shown = isVisible();
+  const QPoint where = pos();
+  // New flags give a new native window, hidden until shown again.
+  setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+  if (shown) {
+    move(where);
+    show();
+  }
+}
 
 void frmAbout::closeEvent(QCloseEvent* event) {
   // Closing is always allowed; QDialog's own handler would route it through

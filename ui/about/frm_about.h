@@ -35,8 +35,9 @@ enum class KeyValueResult {
   kUnterminated,  // its 1024 bytes hold no NUL, so it cannot be read as text
 };
 
-// Modeless, without owner and without a taskbar button; it deletes itself
-// when closed, so each showing after a close is a fresh load.
+// Modeless, without owner and without a taskbar button while the main window
+// is there; it deletes itself when closed, so each showing after a close is a
+// fresh load.
 class frmAbout final : public QDialog {
   Q_OBJECT
 
@@ -78,11 +79,19 @@ class frmAbout final : public QDialog {
   // Escape presses the cancel button, cmdOK.
   void reject() override;
 
+  // Turns the tool window into an ordinary one, with a taskbar button and an
+  // Alt+Tab entry, where it stays: for when it outlives the main window and
+  // would otherwise be lost behind other programs' windows.
+  void ShowInTaskbar();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // A new face may need more room for the notice and the title.
+  void changeEvent(QEvent* event) override;
 
  private:
   void BuildControls();
+  void GrowLabelsToTheirFonts();
   void BindEvents();
 
   AboutSeams seams_;

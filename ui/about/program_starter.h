@@ -10,8 +10,9 @@ class ProgramStarter {
   virtual ~ProgramStarter() = default;
   // Starts the program at `program` with no arguments and returns at once;
   // false when nothing could be started (the empty text included). The whole
-  // text is the program's name, never a command line. "\" separates folders
-  // on every platform.
+  // text is the program's name, never a command line, and it is started
+  // exactly: a path that is not a full one (IsFullPath) starts nothing, and
+  // Windows adds no ".exe". "\" separates folders on every platform.
   virtual bool Start(const QString& program) = 0;
 };
 

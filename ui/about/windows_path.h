@@ -10,4 +10,10 @@ namespace kanzaro {
 // on Windows the path is returned unchanged.
 QString LocalPathFromWindowsPath(const QString& path);
 
+// Whether `path` names one file wherever the program was started from: on
+// Windows a drive, a separator and more (C:\x) or a UNC path (\\server\x),
+// as "x", "sub\x", "C:x" and "\x" depend on the current folder or drive;
+// elsewhere a path from the root, once read by LocalPathFromWindowsPath.
+bool IsFullPath(const QString& path);
+
 }  // namespace kanzaro
