@@ -57,6 +57,18 @@ void LineReader::Keep(const char* begin, std::size_t size) {
 }
 
 LineStatus LineReader::Next(std::string_view& line) {
+  const LineStatus status = NextLine(line);
+  if (first_line_) {
+    first_line_ = false;
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (status == LineStatus::kLine && line.starts_with(kByteOrderMark)) {
+      line.remove_prefix(kByteOrderMark.size());
+    }
+  }
+  return status;
+}
+
+LineStatus LineReader::NextLine(std::string_view& line) {
   pending_.clear();
   too_long_ = false;
   bool started = false;  // something of this line has been read

@@ -17,6 +17,8 @@ enum class LineStatus {
 
 // Splits a stream into lines at '\n', dropping one trailing '\r' (files saved
 // by spreadsheets end lines with CRLF). A last line without '\n' still counts.
+// A UTF-8 byte-order mark before the first line (Excel's "CSV UTF-8",
+// PowerShell 5.1) is no part of it and is dropped.
 // It reads only what the stream already holds or one read's worth, so a
 // terminal user gets each line as soon as it is typed.
 class LineReader {
@@ -33,6 +35,7 @@ class LineReader {
   bool ReadFailed() const { return read_failed_; }
 
  private:
+  LineStatus NextLine(std::string_view& line);
   bool Refill();
   bool RefillFromSource();
   void Keep(const char* begin, std::size_t size);
@@ -44,6 +47,7 @@ class LineReader {
   std::string pending_;  // start of a line that crosses a refill
   bool too_long_ = false;
   bool read_failed_ = false;
+  bool first_line_ = true;
 };
 
 }  // namespace kanzaro::cli

@@ -11,5 +11,10 @@ namespace kanzaro::cli {
 // written as \xNN, one escape per byte, so an echoed name can neither end the
 // line nor drive the terminal. Other characters pass unchanged.
 std::string PrintableText(std::string_view text);
+// The same appended to `out`.
+void AppendPrintableText(std::string_view text, std::string& out);
+
+// Whether `text` is well-formed UTF-8 throughout.
+bool IsWellFormedUtf8(std::string_view text);
 
 }  // namespace kanzaro::cli
