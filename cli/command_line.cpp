@@ -1,12 +1,19 @@
 // Argument handling of kanzaro-convert: options, the value mode and exit statuses.
 #include "cli/command_line.h"
 
+#include <array>
 #include <optional>
 #include <string>
 
+#include "cli/all_units.h"
+#include "cli/argument_parser.h"
 #include "cli/catalogue_listing.h"
+#include "cli/conversion_record.h"
+#include "cli/encoded_streams.h"
 #include "cli/factor_audit.h"
 #include "cli/line_modes.h"
+#include "cli/option_table.h"
+#include "cli/output_format.h"
 #include "cli/printable_text.h"
 #include "cli/result_line.h"
 #include "cli/unit_lookup.h"
@@ -31,104 +38,156 @@ int Finish(const Streams& streams, int status) {
   return status;
 }
 
-LineOptions LineOptionsFor(const Streams& streams, FactorSource factors) {
-  return LineOptions{
-      .flush_each_line = streams.interactive_input, .errors = &streams.err, .factors = factors};
+FactorSource FactorsOf(const ParsedOptions& options) {
+  return options.exact ? FactorSource::kExact : FactorSource::kListed;
+}
+
+// `style` must outlive the options.
+LineOptions LineOptionsFor(const Streams& streams, const ParsedOptions& options,
+                           const ResultStyle& style,
+                           const std::array<std::string_view, 3>* names = nullptr) {
+  return LineOptions{.flush_each_line = streams.interactive_input,
+                     .errors = &streams.err,
+                     .factors = FactorsOf(options),
+                     .style = &style,
+                     .format = options.format,
+                     .names = names};
 }
 
 // CATEGORY FROM TO looked up; an unknown name is reported on standard error.
-std::optional<ResolvedUnits> ResolveArguments(std::span<const std::string_view> names,
-                                              const Streams& streams) {
+std::optional<ResolvedUnits> ResolveArguments(std::string_view category, std::string_view from,
+                                              std::string_view to, const Streams& streams) {
   std::string error;
-  std::optional<ResolvedUnits> units = ResolveUnits(names[0], names[1], names[2], error);
-  if (!units) streams.err << error << "\n(kanzaro-convert --list shows the names)\n";
+  std::optional<ResolvedUnits> units = ResolveUnits(category, from, to, error);
+  if (units) return units;
+  streams.err << error << "\n(kanzaro-convert --list shows the names)\n";
+  for (const std::string_view name : {category, from, to}) {
+    if (IsWellFormedUtf8(name)) continue;
+    streams.err << "(the name is not valid UTF-8; for Shift_JIS text use --encoding cp932)\n";
+    break;
+  }
   return units;
 }
 
-int RunValues(const ResolvedUnits& units, FactorSource factors,
+std::optional<ResolvedUnits> ResolveArguments(std::span<const std::string_view> names,
+                                              const Streams& streams) {
+  return ResolveArguments(names[0], names[1], names[2], streams);
+}
+
+int RunValues(const ResolvedUnits& units, const LineOptions& options,
+              const std::array<std::string_view, 3>& names,
               std::span<const std::string_view> values, const Streams& streams) {
   int status = kExitConverted;
+  std::string outcome;
   std::string line;
   for (const std::string_view value : values) {
     line.clear();
     // One line per VALUE, an error line in its place, as in the line modes.
-    if (!AppendConversion(units, factors, value, line)) status = kExitFailed;
+    if (options.format == OutputFormat::kPlain) {
+      if (!AppendConversion(units, options.factors, *options.style, value, line)) {
+        status = kExitFailed;
+      }
+    } else {
+      outcome.clear();
+      const bool converted =
+          AppendConversion(units, options.factors, *options.style, value, outcome);
+      if (!converted) status = kExitFailed;
+      AppendConversionRecord(options.format, {names[0], names[1], names[2], value}, outcome,
+                             converted, line);
+    }
     streams.out << line << '\n';
   }
   return Finish(streams, status);
 }
 
+// --all CATEGORY FROM VALUE...
+int RunAll(const ParsedOptions& options, const Streams& streams) {
+  const std::span<const std::string_view> operands = options.operands;
+  if (operands.size() < 3) return UsageError(streams, Option(OptionId::kAll).misuse);
+  const std::optional<ResolvedUnits> units =
+      ResolveArguments(operands[0], operands[1], operands[1], streams);
+  if (!units) return kExitFailed;
+  const ResultStyle style = ResultStyleOf(options);
+  const std::array<std::string_view, 2> names = {operands[0], operands[1]};
+  return Finish(streams, WriteAllUnits(*units, names, operands.subspan(2),
+                                       LineOptionsFor(streams, options, style), streams.out));
+}
+
 // CATEGORY FROM TO [VALUE...]: the values given, else a column on standard input.
-int RunConversion(std::span<const std::string_view> args, FactorSource factors,
-                  const Streams& streams) {
-  if (args.size() < 3) return UsageError(streams, "CATEGORY, FROM and TO are all needed");
-  const std::optional<ResolvedUnits> units = ResolveArguments(args, streams);
+int RunConversionMode(const ParsedOptions& options, const Streams& streams) {
+  if (options.all) return RunAll(options, streams);
+  const std::span<const std::string_view> operands = options.operands;
+  const std::optional<ResolvedUnits> units = ResolveArguments(operands, streams);
   if (!units) return kExitFailed;
-  if (args.size() == 3) {
-    return Finish(streams,
-                  RunColumn(*units, streams.in, streams.out, LineOptionsFor(streams, factors)));
+  const ResultStyle style = ResultStyleOf(options);
+  const std::array<std::string_view, 3> names = {operands[0], operands[1], operands[2]};
+  const LineOptions line_options = LineOptionsFor(streams, options, style, &names);
+  if (operands.size() == 3) {
+    return Finish(streams, RunColumn(*units, streams.in, streams.out, line_options));
   }
-  return RunValues(*units, factors, args.subspan(3), streams);
+  return RunValues(*units, line_options, names, operands.subspan(3), streams);
 }
 
-int RunBatchMode(std::span<const std::string_view> args, FactorSource factors,
-                 const Streams& streams) {
-  if (args.size() > 1) return UsageError(streams, "--batch takes no arguments");
-  return Finish(streams, RunBatch(streams.in, streams.out, LineOptionsFor(streams, factors)));
+int RunBatchMode(const ParsedOptions& options, const Streams& streams) {
+  const ResultStyle style = ResultStyleOf(options);
+  return Finish(streams,
+                RunBatch(streams.in, streams.out, LineOptionsFor(streams, options, style)));
 }
 
-int RunExact(std::span<const std::string_view> args, const Streams& streams) {
-  if (args.empty() || (args.front().starts_with('-') && args.front() != "--batch")) {
-    return UsageError(streams, "--exact goes with CATEGORY FROM TO [VALUE...] or with --batch");
-  }
-  if (args.front() == "--batch") return RunBatchMode(args, FactorSource::kExact, streams);
-  return RunConversion(args, FactorSource::kExact, streams);
-}
-
-int RunExplain(std::span<const std::string_view> names, const Streams& streams) {
-  if (names.size() != 3) return UsageError(streams, "--explain takes CATEGORY FROM TO");
-  const std::optional<ResolvedUnits> units = ResolveArguments(names, streams);
+int RunExplainMode(const ParsedOptions& options, const Streams& streams) {
+  const std::optional<ResolvedUnits> units = ResolveArguments(options.operands, streams);
   if (!units) return kExitFailed;
-  if (units->category == UnitCatalogue::kTemperature) {
-    streams.err << "error: " << UnitCatalogue::Category(units->category).name
-                << " converts by formulas, not by a factor\n";
-    return kExitFailed;
-  }
-  WriteExplanation(*units, streams.out);
+  WriteExplanation(*units, streams.out, options.format);
   return Finish(streams, kExitConverted);
 }
 
-int RunOption(std::span<const std::string_view> args, const Streams& streams) {
-  const std::string_view option = args.front();
-  if (option == "--exact") return RunExact(args.subspan(1), streams);
-  if (option == "--explain") return RunExplain(args.subspan(1), streams);
-  if (option == "--batch") return RunBatchMode(args, FactorSource::kListed, streams);
-  const bool known = option == "--help" || option == "-h" || option == "--version" ||
-                     option == "--list" || option == "--audit";
-  if (!known) return UsageError(streams, "unknown option \"" + PrintableText(option) + "\"");
-  if (args.size() > 1) {
-    return UsageError(streams, std::string(option) + " takes no arguments");
-  }
-  if (option == "--list") {
-    WriteCatalogue(streams.out);
-  } else if (option == "--audit") {
-    WriteAudit(streams.out);
-  } else if (option == "--version") {
-    streams.out << VersionText() << '\n';
-  } else {
-    streams.out << HelpText();
-  }
+// The modes that only write a text: --list, --audit, --help, --version.
+using TextWriter = void (*)(const ParsedOptions&, std::ostream&);
+
+template <TextWriter Write>
+int RunTextMode(const ParsedOptions& options, const Streams& streams) {
+  Write(options, streams.out);
   return Finish(streams, kExitConverted);
+}
+
+void WriteList(const ParsedOptions& options, std::ostream& out) {
+  WriteCatalogue(out, options.format);
+}
+void WriteAuditTable(const ParsedOptions& options, std::ostream& out) {
+  WriteAudit(out, options.format);
+}
+void WriteHelp(const ParsedOptions&, std::ostream& out) { out << HelpText(); }
+void WriteVersion(const ParsedOptions&, std::ostream& out) { out << VersionText() << '\n'; }
+
+using ModeFunction = int (*)(const ParsedOptions&, const Streams&);
+
+ModeFunction ModeFunctionFor(Mode mode) {
+  switch (mode) {
+    case Mode::kConvert:
+      return RunConversionMode;
+    case Mode::kBatch:
+      return RunBatchMode;
+    case Mode::kExplain:
+      return RunExplainMode;
+    case Mode::kAudit:
+      return RunTextMode<WriteAuditTable>;
+    case Mode::kList:
+      return RunTextMode<WriteList>;
+    case Mode::kHelp:
+      return RunTextMode<WriteHelp>;
+    case Mode::kVersion:
+      return RunTextMode<WriteVersion>;
+  }
+  return RunTextMode<WriteHelp>;  // not reached: every mode is named above
 }
 
 }  // namespace
 
 int RunCommandLine(std::span<const std::string_view> args, const Streams& streams) {
-  if (args.empty()) return UsageError(streams, "no arguments");
-  // No category name begins with '-', so only the first argument can be an
-  // option and a VALUE like -5 is never mistaken for one.
-  if (args.front().starts_with('-')) return RunOption(args, streams);
-  return RunConversion(args, FactorSource::kListed, streams);
+  const ParseResult parsed = ParseArguments(args);
+  if (!parsed.error.empty()) return UsageError(streams, parsed.error);
+  const EncodedStreams encoded(streams, parsed.options.encoding);
+  return ModeFunctionFor(parsed.options.mode)(parsed.options, encoded.Get());
 }
 
 }  // namespace kanzaro::cli

@@ -17,6 +17,9 @@ struct Streams {
   std::ostream& out;
   std::ostream& err;
   bool interactive_input = false;  // standard input is a terminal
+  // A Windows console, read or written as UTF-16, whatever --encoding says.
+  bool console_input = false;
+  bool console_output = false;
 };
 
 // `args` excludes the program name. Returns the exit status.

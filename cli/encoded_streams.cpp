@@ -20,31 +20,24 @@ bool WriteAll(std::streambuf* target, std::string_view text) {
 
 }  // namespace
 
-std::optional<TextEncoding> TextEncodingNamed(std::string_view name) {
-  if (name == "utf-8") return TextEncoding::kUtf8;
-  if (name == "utf-8-bom") return TextEncoding::kUtf8Bom;
-  if (name == "cp932") return TextEncoding::kCp932;
-  return std::nullopt;
-}
-
-EncodingOutputBuffer::EncodingOutputBuffer(std::streambuf* target, TextEncoding encoding)
+EncodingOutputBuffer::EncodingOutputBuffer(std::streambuf* target, Encoding encoding)
     : target_(target), encoding_(encoding) {}
 
 EncodingOutputBuffer::~EncodingOutputBuffer() { sync(); }
 
 bool EncodingOutputBuffer::Pass(std::string_view text) {
   if (text.empty()) return true;
-  if (encoding_ == TextEncoding::kUtf8Bom && !mark_written_) {
+  if (encoding_ == Encoding::kUtf8Bom && !mark_written_) {
     mark_written_ = true;
     if (!WriteAll(target_, kByteOrderMark)) return false;
   }
-  if (encoding_ != TextEncoding::kCp932) return WriteAll(target_, text);
+  if (encoding_ != Encoding::kCp932) return WriteAll(target_, text);
   return WriteAll(target_, Utf8ToCp932(text));
 }
 
 std::streamsize EncodingOutputBuffer::xsputn(const char* text, std::streamsize count) {
   const std::string_view chunk(text, static_cast<std::size_t>(count));
-  if (encoding_ != TextEncoding::kCp932) return Pass(chunk) ? count : 0;
+  if (encoding_ != Encoding::kCp932) return Pass(chunk) ? count : 0;
   const std::size_t last_end = chunk.rfind('\n');
   if (last_end == std::string_view::npos) {
     pending_.append(chunk);
@@ -101,6 +94,21 @@ Cp932InputBuffer::int_type Cp932InputBuffer::underflow() {
   char* begin = decoded_.data();
   setg(begin, begin, begin + decoded_.size());
   return traits_type::to_int_type(*gptr());
+}
+
+EncodedStreams::EncodedStreams(const Streams& streams, Encoding encoding) {
+  std::istream* in = &streams.in;
+  std::ostream* out = &streams.out;
+  if (encoding == Encoding::kCp932 && !streams.console_input) {
+    in_buffer_.emplace(streams.in.rdbuf());
+    in = &in_.emplace(&*in_buffer_);
+  }
+  if (encoding != Encoding::kUtf8 && !streams.console_output) {
+    out_buffer_.emplace(streams.out.rdbuf(), encoding);
+    out = &out_.emplace(&*out_buffer_);
+  }
+  streams_.emplace(Streams{*in, *out, streams.err, streams.interactive_input, streams.console_input,
+                           streams.console_output});
 }
 
 }  // namespace kanzaro::cli

@@ -11,19 +11,17 @@
 #include <string>
 #include <string_view>
 
+#include "cli/command_line.h"
+#include "cli/parsed_options.h"
+
 namespace kanzaro::cli {
-
-enum class TextEncoding { kUtf8, kUtf8Bom, kCp932 };
-
-// "utf-8", "utf-8-bom", "cp932"; nullopt for anything else.
-std::optional<TextEncoding> TextEncodingNamed(std::string_view name);
 
 // Takes UTF-8 and hands it to `target` in `encoding`: utf-8-bom writes the
 // mark once, before the first byte; cp932 converts whole lines (a line end
 // never lies inside a CP932 character) and the rest when flushed.
 class EncodingOutputBuffer final : public std::streambuf {
  public:
-  EncodingOutputBuffer(std::streambuf* target, TextEncoding encoding);
+  EncodingOutputBuffer(std::streambuf* target, Encoding encoding);
   ~EncodingOutputBuffer() override;
   EncodingOutputBuffer(const EncodingOutputBuffer&) = delete;
   EncodingOutputBuffer& operator=(const EncodingOutputBuffer&) = delete;
@@ -37,7 +35,7 @@ class EncodingOutputBuffer final : public std::streambuf {
   bool Pass(std::string_view text);  // whole lines, or everything on a flush
 
   std::streambuf* target_;
-  TextEncoding encoding_;
+  Encoding encoding_;
   bool mark_written_ = false;
   std::string pending_;  // cp932: the start of a line not yet ended
 };
@@ -57,6 +55,25 @@ class Cp932InputBuffer final : public std::streambuf {
   std::array<char, 64 * 1024> raw_{};
   std::string held_;     // bytes after the last line end read so far
   std::string decoded_;  // what the get area shows
+};
+
+// The process's streams with standard input and output in `encoding`: a
+// Windows console stays UTF-16, standard error stays as it is, and UTF-8
+// input needs no conversion (the line reader drops a byte-order mark).
+class EncodedStreams {
+ public:
+  EncodedStreams(const Streams& streams, Encoding encoding);
+  EncodedStreams(const EncodedStreams&) = delete;
+  EncodedStreams& operator=(const EncodedStreams&) = delete;
+
+  const Streams& Get() const { return *streams_; }
+
+ private:
+  std::optional<Cp932InputBuffer> in_buffer_;
+  std::optional<std::istream> in_;
+  std::optional<EncodingOutputBuffer> out_buffer_;
+  std::optional<std::ostream> out_;
+  std::optional<Streams> streams_;
 };
 
 }  // namespace kanzaro::cli

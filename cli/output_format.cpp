@@ -1,40 +1,27 @@
-// The spellings of the output options.
+// The options' digits and notation in the engine's terms.
 #include "cli/output_format.h"
-
-#include <charconv>
-#include <system_error>
 
 namespace kanzaro::cli {
 
-std::optional<OutputFormat> OutputFormatNamed(std::string_view name) {
-  if (name == "plain") return OutputFormat::kPlain;
-  if (name == "tsv") return OutputFormat::kTsv;
-  if (name == "csv") return OutputFormat::kCsv;
-  if (name == "json") return OutputFormat::kJson;
-  return std::nullopt;
-}
+static_assert(kMinDigits == kMinSignificantDigits && kMaxDigits == kMaxSignificantDigits,
+              "the option's range is the engine's");
 
-std::optional<Notation> NotationNamed(std::string_view name) {
-  if (name == "auto") return Notation::kAuto;
-  if (name == "sci") return Notation::kScientific;
-  if (name == "eng") return Notation::kEngineering;
-  return std::nullopt;
-}
-
-bool SetDigits(std::string_view text, ResultStyle& style) {
-  if (text == "auto") {
-    style.automatic = true;
-    return true;
+ResultStyle ResultStyleOf(const ParsedOptions& options) {
+  ResultStyle style;
+  if (options.digits.kind == DigitsChoice::Kind::kCount) style.number.digits = options.digits.count;
+  style.automatic = options.digits.kind == DigitsChoice::Kind::kAuto;
+  switch (options.notation) {
+    case Notation::kAuto:
+      style.number.notation = kanzaro::Notation::kAuto;
+      break;
+    case Notation::kScientific:
+      style.number.notation = kanzaro::Notation::kScientific;
+      break;
+    case Notation::kEngineering:
+      style.number.notation = kanzaro::Notation::kEngineering;
+      break;
   }
-  int digits = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), digits);
-  if (ec != std::errc() || end != text.data() + text.size() || text.empty() ||
-      text.front() == '-' || digits < kMinSignificantDigits || digits > kMaxSignificantDigits) {
-    return false;
-  }
-  style.automatic = false;
-  style.number.digits = digits;
-  return true;
+  return style;
 }
 
 }  // namespace kanzaro::cli

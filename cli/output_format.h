@@ -1,15 +1,11 @@
-// How kanzaro-convert writes what it prints: as text for a reader (plain) or
-// as records for a program (TSV, CSV, JSON Lines), and how it writes numbers.
+// How kanzaro-convert writes numbers: the significant digits and notation the
+// options ask for, in the engine's terms.
 #pragma once
 
-#include <optional>
-#include <string_view>
-
+#include "cli/parsed_options.h"
 #include "engine/number_format.h"
 
 namespace kanzaro::cli {
-
-enum class OutputFormat { kPlain, kTsv, kCsv, kJson };
 
 // The number of significant digits of a result and its notation. `automatic`
 // (--digits auto) takes the digits the factor can be trusted to, pair by pair.
@@ -20,11 +16,7 @@ struct ResultStyle {
   bool IsDefault() const { return !automatic && number.IsDefault(); }
 };
 
-// The option values as a user spells them: "plain", "tsv", "csv", "json";
-// "auto", "sci", "eng"; "auto" or 1 to 17. nullopt for anything else.
-std::optional<OutputFormat> OutputFormatNamed(std::string_view name);
-std::optional<Notation> NotationNamed(std::string_view name);
-// Sets `style.automatic` or `style.number.digits`; false when the text is neither.
-bool SetDigits(std::string_view text, ResultStyle& style);
+// --digits and --notation as a style.
+ResultStyle ResultStyleOf(const ParsedOptions& options);
 
 }  // namespace kanzaro::cli

@@ -24,6 +24,13 @@ class UnitCatalogue {
  public:
   static constexpr int kCategoryCount = kanzaro::kCategoryCount;
   static constexpr int kTemperature = kTemperatureCategory;  // converted by formulas
+  // Ordered pairs of units, each unit with itself included, of the categories
+  // converted by factors: the entries of all factor tables.
+  static constexpr int kFactorPairCount = [] {
+    int pairs = 0;
+    for (int c = 0; c < kFactorCategoryCount; ++c) pairs += kUnitCounts[c] * kUnitCounts[c];
+    return pairs;
+  }();
 
   static std::span<const UnitCategory> Categories();
   // Precondition: 0 <= index < kCategoryCount.

@@ -1,6 +1,7 @@
 # Runs kanzaro-convert once and checks its exit status and its exact output.
 #   -DEXE=path  -DARGS=a|b|c  -DSTATUS=n  -DSTDOUT=text  [-DSTDERR_REGEX=re]  [-DINPUT=file]
 #   [-DSTDOUT_LINES=n]: then STDOUT is only the start of the output, which has n lines.
+#   [-DSTDOUT_REGEX=re]: then the output must match re instead of equal STDOUT.
 #   [-DEMULATOR=program|arguments]  what runs EXE, for a build for another system
 # Arguments are separated by "|" because ";" would split them on the way here.
 string(REPLACE "|" ";" args "${ARGS}")
@@ -26,7 +27,11 @@ if(DEFINED STDOUT_LINES)
   string(LENGTH "${expected}" start_length)
   string(SUBSTRING "${out}" 0 ${start_length} out)
 endif()
-if(NOT out STREQUAL expected)
+if(DEFINED STDOUT_REGEX)
+  if(NOT out MATCHES "${STDOUT_REGEX}")
+    message(FATAL_ERROR "stdout [${out}] does not match [${STDOUT_REGEX}]")
+  endif()
+elseif(NOT out STREQUAL expected)
   message(FATAL_ERROR "stdout was\n[${out}]\nexpected\n[${expected}]")
 endif()
 if(DEFINED STDERR_REGEX AND NOT err MATCHES "${STDERR_REGEX}")

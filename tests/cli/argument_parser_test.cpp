@@ -1,0 +1,143 @@
+// Reading the arguments by the option table: where options may stand, which
+// arguments stay VALUEs, and the usage errors of what does not combine.
+#include "cli/argument_parser.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cli/option_table.h"
+
+namespace kanzaro::cli {
+namespace {
+
+using Args = std::vector<std::string_view>;
+
+struct ParseCase {
+  const char* name;
+  Args args;
+  Mode mode;
+  Args operands;
+};
+
+TEST(ParseArguments, OptionsAnywhereBeforeTheEndOfOptions) {
+  // clang-format off
+  const ParseCase cases[] = {
+      {"operands only",         {"length", "km", "mile", "1"}, Mode::kConvert, {"length", "km", "mile", "1"}},
+      {"negative values",       {"length", "m", "mm", "-1", "-.5", "-e5", "-1e3", "-"},
+                                Mode::kConvert, {"length", "m", "mm", "-1", "-.5", "-e5", "-1e3", "-"}},
+      {"option after operands", {"length", "m", "mm", "--exact", "1"}, Mode::kConvert, {"length", "m", "mm", "1"}},
+      {"-- ends the options",   {"length", "m", "--", "mm", "--exact"}, Mode::kConvert, {"length", "m", "mm", "--exact"}},
+      {"-- twice",              {"length", "--", "--", "m", "mm"}, Mode::kConvert, {"length", "--", "m", "mm"}},
+      {"batch",                 {"--batch"}, Mode::kBatch, {}},
+      {"explain late",          {"length", "km", "mile", "--explain"}, Mode::kExplain, {"length", "km", "mile"}},
+      {"-h",                    {"-h"}, Mode::kHelp, {}},
+      {"help wins",             {"length", "--exact", "--list", "-h"}, Mode::kHelp, {"length"}},
+      {"-V",                    {"-V"}, Mode::kVersion, {}},
+      {"version, operands aside",   {"--version", "x"}, Mode::kVersion, {"x"}},
+      {"/? is an operand here", {"/?", "m", "mm"}, Mode::kConvert, {"/?", "m", "mm"}},
+  };
+  // clang-format on
+  for (const ParseCase& c : cases) {
+    const ParseResult result = ParseArguments(c.args, {.windows_help_forms = false});
+    EXPECT_EQ(result.error, "") << c.name;
+    EXPECT_EQ(result.options.mode, c.mode) << c.name;
+    EXPECT_EQ(result.options.operands, c.operands) << c.name;
+  }
+}
+
+TEST(ParseArguments, WindowsHelpForms) {
+  for (const std::string_view form : kWindowsHelpForms) {
+    const Args args = {"length", form};
+    EXPECT_EQ(ParseArguments(args, {.windows_help_forms = true}).options.mode, Mode::kHelp) << form;
+    EXPECT_NE(ParseArguments(args, {.windows_help_forms = false}).options.mode, Mode::kHelp)
+        << form;
+  }
+}
+
+TEST(ParseArguments, ValuesOfTheOutputOptions) {
+  const Args args = {"--digits",   "7",     "--notation=eng", "--format", "json", "--all",
+                     "--encoding", "cp932", "--exact",        "length",   "m",    "1"};
+  const ParsedOptions options = ParseArguments(args).options;
+  EXPECT_EQ(options.digits, (DigitsChoice{DigitsChoice::Kind::kCount, 7}));
+  EXPECT_EQ(options.notation, Notation::kEngineering);
+  EXPECT_EQ(options.format, OutputFormat::kJson);
+  EXPECT_EQ(options.encoding, Encoding::kCp932);
+  EXPECT_TRUE(options.all);
+  EXPECT_TRUE(options.exact);
+  EXPECT_EQ(options.operands, (Args{"length", "m", "1"}));
+
+  const ParsedOptions defaults = ParseArguments(Args{"length", "m", "mm"}).options;
+  EXPECT_EQ(defaults.digits, DigitsChoice{});
+  EXPECT_EQ(defaults.notation, Notation::kAuto);
+  EXPECT_EQ(defaults.format, OutputFormat::kPlain);
+  EXPECT_EQ(defaults.encoding, Encoding::kUtf8);
+  EXPECT_FALSE(defaults.all || defaults.exact);
+
+  const Args automatic = {"--digits=auto", "--notation", "sci", "--encoding=utf-8-bom", "--batch"};
+  const ParsedOptions chosen = ParseArguments(automatic).options;
+  EXPECT_EQ(chosen.digits.kind, DigitsChoice::Kind::kAuto);
+  EXPECT_EQ(chosen.notation, Notation::kScientific);
+  EXPECT_EQ(chosen.encoding, Encoding::kUtf8Bom);
+  EXPECT_EQ(chosen.mode, Mode::kBatch);
+}
+
+struct ErrorCase {
+  const char* name;
+  Args args;
+  const char* error;  // exact
+};
+
+TEST(ParseArguments, UsageErrors) {
+  // clang-format off
+  const ErrorCase cases[] = {
+      {"nothing",               {}, "no arguments"},
+      {"unknown long option",   {"length", "m", "mm", "--frobnicate"}, "unknown option \"--frobnicate\""},
+      {"unknown short option",  {"-x", "length", "m", "mm"}, "unknown option \"-x\""},
+      {"-? outside Windows",    {"-?"}, "unknown option \"-?\""},
+      {"too few operands",      {"length", "m"}, "CATEGORY, FROM and TO are all needed"},
+      {"a flag alone",          {"--exact"}, "--exact goes with CATEGORY FROM TO [VALUE...] or with --batch"},
+      {"a flag twice",          {"--exact", "--exact", "length", "m", "mm"}, "--exact goes with CATEGORY FROM TO [VALUE...] or with --batch"},
+      {"a flag with a mode",    {"--list", "--exact"}, "--exact goes with CATEGORY FROM TO [VALUE...] or with --batch"},
+      {"two modes",             {"--batch", "--audit"}, "--batch takes no arguments"},
+      {"mode with operands",    {"--audit", "length"}, "--audit takes no arguments"},
+      {"explain, two operands", {"--explain", "length", "km"}, "--explain takes CATEGORY FROM TO"},
+      {"flag with a value",     {"--batch=x"}, "--batch takes no arguments"},
+      {"digits out of range",   {"--digits", "18", "length", "m", "mm"}, "--digits takes N (1 to 17) or auto, not \"18\""},
+      {"digits zero",           {"--digits=0", "length", "m", "mm"}, "--digits takes N (1 to 17) or auto, not \"0\""},
+      {"digits not a count",    {"--digits", "5x", "length", "m", "mm"}, "--digits takes N (1 to 17) or auto, not \"5x\""},
+      {"value missing",         {"length", "m", "mm", "--format"}, "--format takes plain, tsv, csv or json"},
+      {"unknown word",          {"--notation", "fixed", "--batch"}, "--notation takes auto, sci or eng, not \"fixed\""},
+      {"value twice",           {"--format", "csv", "--format=tsv", "--batch"}, "--format is given more than once"},
+      {"value with a mode",     {"--digits", "3", "--audit"}, "--digits does not go with --audit"},
+      {"escaped in the error",  {"--\x1B[2J"}, "unknown option \"--\\x1B[2J\""},
+  };
+  // clang-format on
+  for (const ErrorCase& c : cases) {
+    EXPECT_EQ(ParseArguments(c.args, {.windows_help_forms = false}).error, c.error) << c.name;
+  }
+}
+
+// Every name the synopsis uses is a row of the table, so the two cannot drift.
+TEST(OptionTable, SynopsisNamesOnlyOptionsOfTheTable) {
+  for (const UsageForm& form : UsageForms()) {
+    std::string_view rest = form.arguments;
+    while (!rest.empty()) {
+      const std::size_t space = rest.find(' ');
+      const std::string_view word = rest.substr(0, space);
+      rest.remove_prefix(space == std::string_view::npos ? rest.size() : space + 1);
+      if (word.starts_with("--")) {
+        EXPECT_NE(FindOption(word), nullptr) << word;
+      }
+    }
+  }
+}
+
+TEST(OptionTable, ExpandsFiguresFromTheCatalogue) {
+  EXPECT_EQ(ExpandFigures("{pairs} pairs, {min_digits}-{max_digits} {unknown}"),
+            "686 pairs, 1-17 {unknown}");
+}
+
+}  // namespace
+}  // namespace kanzaro::cli
