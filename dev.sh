@@ -8,7 +8,7 @@ cd "$(dirname "$0")"
 
 # groff-base checks the manual pages.
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev
-          fonts-ipafont-gothic fontconfig groff-base)
+          fonts-ipafont-gothic fontconfig groff-base python3)
 
 # The cross build: mingw-w64, Wine to run its programs, Debian's qtbase source
 # (fetched by apt-get source, which needs dpkg-dev) with the host's Qt tools,
@@ -16,7 +16,7 @@ packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev li
 # NSIS for the installer, unzip and binutils for the package checks.
 windows_packages=(g++-mingw-w64-x86-64-posix wine64 fonts-wine dpkg-dev cmake ninja-build
                   qt6-base-dev qt6-base-dev-tools googletest xvfb xauth
-                  fonts-ipafont-gothic fonts-dejavu-core nsis unzip binutils)
+                  fonts-ipafont-gothic fonts-dejavu-core nsis unzip binutils python3)
 
 install_missing() {
   local missing=()

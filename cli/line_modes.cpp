@@ -92,13 +92,14 @@ bool ResolveNamedRequest(std::string_view line, ResolvedUnits& units, std::strin
 // Converts one batch line, appending its output to `out`. The value is not
 // searched for a fourth TAB up front: a value holding one is no number and
 // so never converts, and only then does the field count replace the error.
-bool ConvertRequestLine(std::string_view line, FactorSource factors, const ResultStyle& style,
-                        std::string& out) {
+template <typename Convert>
+[[gnu::always_inline]] inline bool ConvertRequestLineWith(std::string_view line, std::string& out,
+                                                          Convert convert) {
   const std::size_t line_start = out.size();
   ResolvedUnits units;
   std::string_view value;
   if (ReadIndexRequest(line, units, value) || ResolveNamedRequest(line, units, value, out)) {
-    if (AppendConversion(units, factors, style, value, out)) return true;
+    if (convert(units, value, out)) return true;
   }
   if (value.find('\t') != std::string_view::npos) {
     out.resize(line_start);
@@ -107,11 +108,28 @@ bool ConvertRequestLine(std::string_view line, FactorSource factors, const Resul
   return false;
 }
 
+[[gnu::always_inline]] inline bool ConvertRequestLine(std::string_view line, FactorSource factors,
+                                                      std::string& out) {
+  return ConvertRequestLineWith(
+      line, out, [factors](const ResolvedUnits& units, std::string_view value, std::string& o) {
+        return AppendConversion(units, factors, value, o);
+      });
+}
+
+bool ConvertRequestLine(std::string_view line, FactorSource factors, const ResultStyle& style,
+                        std::string& out) {
+  return ConvertRequestLineWith(
+      line, out,
+      [factors, &style](const ResolvedUnits& units, std::string_view value, std::string& o) {
+        return AppendConversion(units, factors, style, value, o);
+      });
+}
+
 // Converts one input line (`line`, or nothing when it was too long) into
 // `out` in the plain form; false when it did not convert.
 template <typename ConvertLine>
-bool PlainOutcome(LineStatus status, std::string_view line, ConvertLine& convert_line,
-                  std::string& out) {
+[[gnu::always_inline]] inline bool PlainOutcome(LineStatus status, std::string_view line,
+                                                ConvertLine& convert_line, std::string& out) {
   if (status == LineStatus::kTooLong) {
     out += TooLongLine();
     return false;
@@ -164,10 +182,19 @@ const ResultStyle& StyleOf(const LineOptions& options) {
 }  // namespace
 
 int RunBatch(std::istream& in, std::ostream& out, LineOptions options) {
+  const ResultStyle& style = StyleOf(options);
+  if (style.IsDefault()) {
+    // The common case keeps the window's text path, with no style to consult.
+    return RunLines(
+        in, out, options,
+        [factors = options.factors](std::string_view line, std::string& line_out) {
+          return ConvertRequestLine(line, factors, line_out);
+        },
+        EchoOfBatchLine);
+  }
   return RunLines(
       in, out, options,
-      [factors = options.factors, &style = StyleOf(options)](std::string_view line,
-                                                             std::string& line_out) {
+      [factors = options.factors, &style](std::string_view line, std::string& line_out) {
         return ConvertRequestLine(line, factors, style, line_out);
       },
       EchoOfBatchLine);

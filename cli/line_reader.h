@@ -35,7 +35,6 @@ class LineReader {
   bool ReadFailed() const { return read_failed_; }
 
  private:
-  LineStatus NextLine(std::string_view& line);
   bool Refill();
   bool RefillFromSource();
   void Keep(const char* begin, std::size_t size);
@@ -47,7 +46,7 @@ class LineReader {
   std::string pending_;  // start of a line that crosses a refill
   bool too_long_ = false;
   bool read_failed_ = false;
-  bool first_line_ = true;
+  bool first_fill_ = true;
 };
 
 }  // namespace kanzaro::cli

@@ -2,6 +2,8 @@
 #include "cli/record_writer.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 #include "cli/printable_text.h"
 
@@ -10,11 +12,18 @@ namespace {
 
 // Printable ASCII without the characters any of the formats quotes: the
 // common case (numbers, ASCII names), appended as it is.
+constexpr std::array<bool, 256> kPlainBytes = [] {
+  std::array<bool, 256> plain{};
+  for (int byte = 0x20; byte < 0x7F; ++byte) plain[static_cast<std::size_t>(byte)] = true;
+  for (const char c : {'"', '\\', ','}) plain[static_cast<unsigned char>(c)] = false;
+  return plain;
+}();
+
 bool IsPlainAscii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte >= 0x20 && byte < 0x7F && c != '"' && c != '\\' && c != ',';
-  });
+  bool plain = true;
+  // No early exit: a loop without branches is quicker over short texts.
+  for (const char c : text) plain &= kPlainBytes[static_cast<unsigned char>(c)];
+  return plain;
 }
 
 void AppendCsvField(std::string_view printable, std::string& out) {
@@ -41,25 +50,66 @@ void AppendJsonString(std::string_view printable, std::string& out) {
 
 void AppendValue(OutputFormat format, std::string_view value, std::string& scratch,
                  std::string& out) {
-  std::string_view printable = value;
-  if (!IsPlainAscii(value)) {
-    scratch.clear();
-    AppendPrintableText(value, scratch);
-    printable = scratch;
+  if (IsPlainAscii(value)) {
+    // Nothing to escape or quote in any format.
+    if (format != OutputFormat::kJson) {
+      out += value;
+      return;
+    }
+    out += '"';
+    out += value;
+    out += '"';
+    return;
   }
+  scratch.clear();
+  AppendPrintableText(value, scratch);
   switch (format) {
     case OutputFormat::kCsv:
-      AppendCsvField(printable, out);
+      AppendCsvField(scratch, out);
       break;
     case OutputFormat::kJson:
-      AppendJsonString(printable, out);
+      AppendJsonString(scratch, out);
       break;
     default:
-      out += printable;
+      out += scratch;
   }
 }
 
 char Separator(OutputFormat format) { return format == OutputFormat::kTsv ? '\t' : ','; }
+
+char* Put(char* at, std::string_view text) {
+  if (!text.empty()) std::memcpy(at, text.data(), text.size());
+  return at + text.size();
+}
+
+// Records whose values need no escaping, the usual ones, in one write: the
+// size is known up front, so no append checks the capacity byte by byte.
+void AppendPlainRecord(OutputFormat format, std::span<const RecordField> fields, std::string& out) {
+  const bool json = format == OutputFormat::kJson;
+  std::size_t size = json ? 1 : 0;
+  for (const RecordField& field : fields) {
+    size += field.value.size() + (json ? field.name.size() + 6 : 1);
+  }
+  if (!json && !fields.empty()) --size;
+  const std::size_t start = out.size();
+  out.resize(start + size);
+  char* at = out.data() + start;
+  const char separator = json ? ',' : Separator(format);
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (json) {
+      *at++ = i == 0 ? '{' : ',';
+      *at++ = '"';
+      at = Put(at, fields[i].name);
+      at = Put(at, "\":\"");
+      at = Put(at, fields[i].value);
+      *at++ = '"';
+    } else {
+      if (i > 0) *at++ = separator;
+      at = Put(at, fields[i].value);
+    }
+  }
+  if (json) *at++ = '}';
+}
 
 }  // namespace
 
@@ -73,17 +123,32 @@ void AppendHeader(OutputFormat format, std::span<const std::string_view> names, 
 }
 
 void AppendRecord(OutputFormat format, std::span<const RecordField> fields, std::string& out) {
-  std::string scratch;
-  if (format == OutputFormat::kJson) out += '{';
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (i > 0) out += Separator(format);
-    if (format == OutputFormat::kJson) {
-      AppendJsonString(fields[i].name, out);
-      out += ':';
-    }
-    AppendValue(format, fields[i].value, scratch, out);
+  const bool plain = std::all_of(fields.begin(), fields.end(), [](const RecordField& field) {
+    return IsPlainAscii(field.value);
+  });
+  if (plain) {
+    AppendPlainRecord(format, fields, out);
+    return;
   }
-  if (format == OutputFormat::kJson) out += '}';
+  std::string scratch;
+  if (format != OutputFormat::kJson) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      if (i > 0) out += Separator(format);
+      AppendValue(format, fields[i].value, scratch, out);
+    }
+    return;
+  }
+  char opening = '{';
+  for (const RecordField& field : fields) {
+    out += opening;
+    opening = ',';
+    // The names are the program's own, plain ASCII.
+    out += '"';
+    out += field.name;
+    out += "\":";
+    AppendValue(format, field.value, scratch, out);
+  }
+  out += '}';
 }
 
 }  // namespace kanzaro::cli

@@ -11,7 +11,7 @@
 namespace kanzaro::cli {
 
 struct RecordField {
-  std::string_view name;
+  std::string_view name;   // plain ASCII, written as it is
   std::string_view value;  // any bytes; see AppendRecord
 };
 
