@@ -63,7 +63,8 @@ std::optional<ResolvedUnits> ResolveArguments(std::string_view category, std::st
   streams.err << error << "\n(kanzaro-convert --list shows the names)\n";
   for (const std::string_view name : {category, from, to}) {
     if (IsWellFormedUtf8(name)) continue;
-    streams.err << "(the name is not valid UTF-8; for Shift_JIS text use --encoding cp932)\n";
+    streams.err << "(the name is not valid UTF-8: arguments are read as UTF-8; --encoding cp932 is "
+                   "for standard input and output)\n";
     break;
   }
   return units;

@@ -10,22 +10,6 @@
 namespace kanzaro::cli {
 namespace {
 
-// Printable ASCII without the characters any of the formats quotes: the
-// common case (numbers, ASCII names), appended as it is.
-constexpr std::array<bool, 256> kPlainBytes = [] {
-  std::array<bool, 256> plain{};
-  for (int byte = 0x20; byte < 0x7F; ++byte) plain[static_cast<std::size_t>(byte)] = true;
-  for (const char c : {'"', '\\', ','}) plain[static_cast<unsigned char>(c)] = false;
-  return plain;
-}();
-
-bool IsPlainAscii(std::string_view text) {
-  bool plain = true;
-  // No early exit: a loop without branches is quicker over short texts.
-  for (const char c : text) plain &= kPlainBytes[static_cast<unsigned char>(c)];
-  return plain;
-}
-
 void AppendCsvField(std::string_view printable, std::string& out) {
   if (printable.find_first_of(",\"") == std::string_view::npos) {
     out += printable;
@@ -50,7 +34,7 @@ void AppendJsonString(std::string_view printable, std::string& out) {
 
 void AppendValue(OutputFormat format, std::string_view value, std::string& scratch,
                  std::string& out) {
-  if (IsPlainAscii(value)) {
+  if (NeedsNoEscaping(value)) {
     // Nothing to escape or quote in any format.
     if (format != OutputFormat::kJson) {
       out += value;
@@ -124,7 +108,7 @@ void AppendHeader(OutputFormat format, std::span<const std::string_view> names, 
 
 void AppendRecord(OutputFormat format, std::span<const RecordField> fields, std::string& out) {
   const bool plain = std::all_of(fields.begin(), fields.end(), [](const RecordField& field) {
-    return IsPlainAscii(field.value);
+    return NeedsNoEscaping(field.value);
   });
   if (plain) {
     AppendPlainRecord(format, fields, out);

@@ -110,6 +110,8 @@ TEST(OutputOptions, AllUnitsInCatalogueOrder) {
 // A file from Japanese Windows: CP932 in, CP932 out; UTF-8 with its mark.
 TEST(OutputOptions, Encodings) {
   const std::string cp932_line = "\x92\xB7\x82\xB3\tkm\tmile\t1\n";  // 長さ km mile 1
+  // Far beyond what the decoder holds back waiting for a line end.
+  const std::string endless = std::string(200000, 'a') + "\n" + cp932_line;
   // clang-format off
   const Case cases[] = {
       {"cp932 batch", {"--batch", "--encoding", "cp932"}, cp932_line.c_str(), 0, "0.621371192\n"},
@@ -127,6 +129,8 @@ TEST(OutputOptions, Encodings) {
        1, "0.621371192\nerror: unknown category \"\xEF\xBB\xBF" "0\"\n"},
       {"cp932 read as utf-8", {"--batch"}, cp932_line.c_str(),
        1, "error: the line is not valid UTF-8 (for a Shift_JIS file use --encoding cp932)\n"},
+      {"cp932, an endless line", {"--batch", "--encoding", "cp932"}, endless.c_str(),
+       1, "error: line longer than 4096 bytes\n0.621371192\n"},
       {"unknown encoding", {"--encoding", "sjis", "--list"}, "", 2, ""},
   };
   // clang-format on
@@ -157,6 +161,14 @@ TEST(Cp932, ConvertsBothWays) {
   // A lead byte without its second, and a byte no character starts with.
   EXPECT_EQ(Cp932ToUtf8("a\x92"), "a\xEF\xBF\xBD");
   EXPECT_EQ(Cp932ToUtf8("\x92\x0A"), "\xEF\xBF\xBD\n");
+}
+
+// A Shift_JIS name given as an argument is named as such.
+TEST(OutputOptions, ArgumentsThatAreNotUtf8) {
+  const Outcome run = RunWith({"\x92\xB7\x82\xB3", "km", "mile", "1"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("not valid UTF-8: arguments are read as UTF-8"), std::string::npos)
+      << run.err;
 }
 
 }  // namespace
