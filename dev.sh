@@ -6,9 +6,10 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-# groff-base checks the manual pages.
+# groff-base checks the manual pages; bash-completion, zsh and fish run the
+# completion scripts; python3 reads the records back and runs the help's examples.
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev
-          fonts-ipafont-gothic fontconfig groff-base python3)
+          fonts-ipafont-gothic fontconfig groff-base bash-completion zsh fish python3)
 
 # The cross build: mingw-w64, Wine to run its programs, Debian's qtbase source
 # (fetched by apt-get source, which needs dpkg-dev) with the host's Qt tools,

@@ -151,16 +151,16 @@ class Scanner {
 // The problem with `count` operands in `mode`; empty when there is none.
 std::string OperandProblem(Mode mode, std::size_t count) {
   switch (mode) {
-    case Mode::kConvert:
-      return count >= 3 ? "" : "CATEGORY, FROM and TO are all needed";
+    case Mode::kConvert:  // FROM TO, when FROM names its category
+      return count >= 2 ? "" : "CATEGORY, FROM and TO are all needed";
     case Mode::kExplain:
-      return count == 3 ? "" : ExpandFigures(Option(OptionId::kExplain).misuse);
+      return count == 2 || count == 3 ? "" : ExpandFigures(Option(OptionId::kExplain).misuse);
     case Mode::kBatch:
       return count == 0 ? "" : ExpandFigures(Option(OptionId::kBatch).misuse);
     case Mode::kAudit:
       return count == 0 ? "" : ExpandFigures(Option(OptionId::kAudit).misuse);
     case Mode::kList:
-      return count == 0 ? "" : ExpandFigures(Option(OptionId::kList).misuse);
+      return count <= 1 ? "" : ExpandFigures(Option(OptionId::kList).misuse);
     case Mode::kHelp:
     case Mode::kVersion:
       return "";

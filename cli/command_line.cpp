@@ -12,6 +12,7 @@
 #include "cli/encoded_streams.h"
 #include "cli/factor_audit.h"
 #include "cli/line_modes.h"
+#include "cli/name_normalization.h"
 #include "cli/option_table.h"
 #include "cli/output_format.h"
 #include "cli/printable_text.h"
@@ -42,7 +43,7 @@ FactorSource FactorsOf(const ParsedOptions& options) {
   return options.exact ? FactorSource::kExact : FactorSource::kListed;
 }
 
-// `style` must outlive the options.
+// `style` and `names` must outlive the options.
 LineOptions LineOptionsFor(const Streams& streams, const ParsedOptions& options,
                            const ResultStyle& style,
                            const std::array<std::string_view, 3>* names = nullptr) {
@@ -54,25 +55,37 @@ LineOptions LineOptionsFor(const Streams& streams, const ParsedOptions& options,
                      .names = names};
 }
 
-// CATEGORY FROM TO looked up; an unknown name is reported on standard error.
-std::optional<ResolvedUnits> ResolveArguments(std::string_view category, std::string_view from,
-                                              std::string_view to, const Streams& streams) {
-  std::string error;
-  std::optional<ResolvedUnits> units = ResolveUnits(category, from, to, error);
-  if (units) return units;
-  streams.err << error << "\n(kanzaro-convert --list shows the names)\n";
-  for (const std::string_view name : {category, from, to}) {
+// After an unknown name: whether it was one of another encoding.
+void ReportNotUtf8(std::span<const std::string_view> names, const Streams& streams) {
+  for (const std::string_view name : names) {
     if (IsWellFormedUtf8(name)) continue;
     streams.err << "(the name is not valid UTF-8: arguments are read as UTF-8; --encoding cp932 is "
                    "for standard input and output)\n";
-    break;
+    return;
   }
-  return units;
 }
 
-std::optional<ResolvedUnits> ResolveArguments(std::span<const std::string_view> names,
-                                              const Streams& streams) {
-  return ResolveArguments(names[0], names[1], names[2], streams);
+// [CATEGORY] FROM TO looked up, with the number of operands they took; an
+// unknown name is reported on standard error, too few names as the usage
+// error `too_few`. nullopt after a failure, `status` then being the exit status.
+std::optional<ResolvedUnits> ResolveArguments(std::span<const std::string_view> operands,
+                                              std::string_view too_few, const Streams& streams,
+                                              std::size_t& names_used, int& status) {
+  ResolvedUnits units;
+  std::string error;
+  switch (ResolveOperands(operands, units, names_used, error)) {
+    case OperandsStatus::kResolved:
+      return units;
+    case OperandsStatus::kTooFew:
+      status = UsageError(streams, too_few);
+      return std::nullopt;
+    case OperandsStatus::kUnknown:
+      break;
+  }
+  streams.err << error << "\n(kanzaro-convert --list shows the names)\n";
+  ReportNotUtf8(operands.first(std::min<std::size_t>(operands.size(), 3)), streams);
+  status = kExitFailed;
+  return std::nullopt;
 }
 
 int RunValues(const ResolvedUnits& units, const LineOptions& options,
@@ -101,44 +114,87 @@ int RunValues(const ResolvedUnits& units, const LineOptions& options,
   return Finish(streams, status);
 }
 
-// --all CATEGORY FROM VALUE...
+// --all CATEGORY FROM VALUE...: the category is always named, since FROM is
+// all there is to infer it from and a VALUE could be taken for a name.
 int RunAll(const ParsedOptions& options, const Streams& streams) {
   const std::span<const std::string_view> operands = options.operands;
   if (operands.size() < 3) return UsageError(streams, Option(OptionId::kAll).misuse);
+  std::string error;
   const std::optional<ResolvedUnits> units =
-      ResolveArguments(operands[0], operands[1], operands[1], streams);
-  if (!units) return kExitFailed;
+      ResolveUnits(operands[0], operands[1], operands[1], error);
+  if (!units) {
+    streams.err << error << "\n(kanzaro-convert --list shows the names)\n";
+    ReportNotUtf8(operands.first(2), streams);
+    return kExitFailed;
+  }
   const ResultStyle style = ResultStyleOf(options);
   const std::array<std::string_view, 2> names = {operands[0], operands[1]};
   return Finish(streams, WriteAllUnits(*units, names, operands.subspan(2),
                                        LineOptionsFor(streams, options, style), streams.out));
 }
 
-// CATEGORY FROM TO [VALUE...]: the values given, else a column on standard input.
+// [CATEGORY] FROM TO [VALUE...]: the values given, else a column on standard input.
 int RunConversionMode(const ParsedOptions& options, const Streams& streams) {
   if (options.all) return RunAll(options, streams);
   const std::span<const std::string_view> operands = options.operands;
-  const std::optional<ResolvedUnits> units = ResolveArguments(operands, streams);
-  if (!units) return kExitFailed;
+  std::size_t names = 0;
+  int status = kExitConverted;
+  const std::optional<ResolvedUnits> units =
+      ResolveArguments(operands, "CATEGORY, FROM and TO are all needed", streams, names, status);
+  if (!units) return status;
+  // The request as given, echoed in records; an inferred category by its spelling.
+  const std::array<std::string_view, 3> echo =
+      names == 3 ? std::array<std::string_view, 3>{operands[0], operands[1], operands[2]}
+                 : std::array<std::string_view, 3>{UnitCatalogue::Category(units->category).ascii,
+                                                   operands[0], operands[1]};
   const ResultStyle style = ResultStyleOf(options);
-  const std::array<std::string_view, 3> names = {operands[0], operands[1], operands[2]};
-  const LineOptions line_options = LineOptionsFor(streams, options, style, &names);
-  if (operands.size() == 3) {
+  const LineOptions line_options = LineOptionsFor(streams, options, style, &echo);
+  if (operands.size() == names) {
+    if (streams.interactive_input) {
+      streams.err << "kanzaro-convert: reading VALUEs from the terminal, one a line; end with "
+                  << streams.end_of_input_keys << '\n';
+    }
     return Finish(streams, RunColumn(*units, streams.in, streams.out, line_options));
   }
-  return RunValues(*units, line_options, names, operands.subspan(3), streams);
+  return RunValues(*units, line_options, echo, operands.subspan(names), streams);
 }
 
 int RunBatchMode(const ParsedOptions& options, const Streams& streams) {
+  if (streams.interactive_input) {
+    streams.err << "kanzaro-convert: reading CATEGORY<TAB>FROM<TAB>TO<TAB>VALUE lines from the "
+                   "terminal; end with "
+                << streams.end_of_input_keys << '\n';
+  }
   const ResultStyle style = ResultStyleOf(options);
   return Finish(streams,
                 RunBatch(streams.in, streams.out, LineOptionsFor(streams, options, style)));
 }
 
 int RunExplainMode(const ParsedOptions& options, const Streams& streams) {
-  const std::optional<ResolvedUnits> units = ResolveArguments(options.operands, streams);
-  if (!units) return kExitFailed;
+  std::size_t names = 0;
+  int status = kExitConverted;
+  const std::string_view usage = Option(OptionId::kExplain).misuse;
+  const std::optional<ResolvedUnits> units =
+      ResolveArguments(options.operands, usage, streams, names, status);
+  if (!units) return status;
+  if (names != options.operands.size()) return UsageError(streams, usage);
   WriteExplanation(*units, streams.out, options.format);
+  return Finish(streams, kExitConverted);
+}
+
+// Every category, or the one named.
+int RunListMode(const ParsedOptions& options, const Streams& streams) {
+  if (options.operands.empty()) {
+    WriteCatalogue(streams.out, options.format);
+    return Finish(streams, kExitConverted);
+  }
+  int category = 0;
+  std::string error;
+  if (!ResolveCategory(options.operands.front(), category, error)) {
+    streams.err << error << '\n';
+    return kExitFailed;
+  }
+  WriteCategory(category, streams.out, options.format);
   return Finish(streams, kExitConverted);
 }
 
@@ -151,9 +207,6 @@ int RunTextMode(const ParsedOptions& options, const Streams& streams) {
   return Finish(streams, kExitConverted);
 }
 
-void WriteList(const ParsedOptions& options, std::ostream& out) {
-  WriteCatalogue(out, options.format);
-}
 void WriteAuditTable(const ParsedOptions& options, std::ostream& out) {
   WriteAudit(out, options.format);
 }
@@ -173,7 +226,7 @@ ModeFunction ModeFunctionFor(Mode mode) {
     case Mode::kAudit:
       return RunTextMode<WriteAuditTable>;
     case Mode::kList:
-      return RunTextMode<WriteList>;
+      return RunListMode;
     case Mode::kHelp:
       return RunTextMode<WriteHelp>;
     case Mode::kVersion:

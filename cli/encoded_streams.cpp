@@ -107,7 +107,8 @@ EncodedStreams::EncodedStreams(const Streams& streams, Encoding encoding) {
     out_buffer_.emplace(streams.out.rdbuf(), encoding);
     out = &out_.emplace(&*out_buffer_);
   }
-  streams_.emplace(Streams{*in, *out, streams.err, streams.interactive_input, streams.console_input,
+  streams_.emplace(Streams{*in, *out, streams.err, streams.interactive_input,
+                           streams.end_of_input_keys, streams.console_input,
                            streams.console_output});
 }
 

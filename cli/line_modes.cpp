@@ -10,6 +10,7 @@
 #include "cli/conversion_record.h"
 #include "cli/index_request.h"
 #include "cli/line_reader.h"
+#include "cli/name_normalization.h"
 #include "cli/printable_text.h"
 #include "cli/result_line.h"
 

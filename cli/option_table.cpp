@@ -31,15 +31,16 @@ constexpr OptionSpec kOptions[] = {
     {OptionId::kVersion, "--version", 'V', OptionKind::kMode, Mode::kVersion, "", {}, "", 0,
      "--version takes no arguments",
      "Print the version and exit."},
-    {OptionId::kList, "--list", '\0', OptionKind::kMode, Mode::kList, "", {}, "", 0,
-     "--list takes no arguments",
-     "Print every category and unit with its index, its ASCII spelling and its display text."},
+    {OptionId::kList, "--list", '\0', OptionKind::kMode, Mode::kList, "", {}, "[CATEGORY]", 0,
+     "--list takes at most a CATEGORY",
+     "Print every category and unit, or those of CATEGORY, with the index, the ASCII "
+     "spelling, the display text and the other spellings each unit is known by."},
     {OptionId::kBatch, "--batch", '\0', OptionKind::kMode, Mode::kBatch, "", {}, "", 0,
      "--batch takes no arguments",
      "Read CATEGORY<TAB>FROM<TAB>TO<TAB>VALUE lines from standard input and write one line "
      "for each."},
     {OptionId::kExplain, "--explain", '\0', OptionKind::kMode, Mode::kExplain, "", {},
-     "CATEGORY FROM TO", 0,
+     "[CATEGORY] FROM TO", 0,
      "--explain takes CATEGORY FROM TO",
      "Print the listed factor, its mirror TO -> FROM as listed and their product, the exact "
      "factor (the shortest text that reads back as its double) and the exact ratio itself "
@@ -92,12 +93,14 @@ constexpr OptionSpec kOptions[] = {
 constexpr UsageForm kUsageForms[] = {
     {"CATEGORY FROM TO VALUE...", ""},
     {"CATEGORY FROM TO", "one VALUE a line from standard input"},
+    {"FROM TO [VALUE...]", "when FROM names the unit of one category"},
     {"--batch", "CATEGORY<TAB>FROM<TAB>TO<TAB>VALUE lines"},
     {"--exact CATEGORY FROM TO [VALUE...]", "exact factors"},
     {"--exact --batch", ""},
     {"--all CATEGORY FROM VALUE...", "every unit of the category"},
     {"--explain CATEGORY FROM TO", ""},
-    {"--audit | --list | --help | --version", ""},
+    {"--list [CATEGORY]", ""},
+    {"--audit | --help | --version", ""},
 };
 // clang-format on
 

@@ -14,6 +14,7 @@ std::string_view PlatformHelpText() {
          "Examples (cmd.exe):\n"
          "  kanzaro-convert temperature K degC 300           prints 26.85\n"
          "  kanzaro-convert 長さ km mile 1 2                 prints 0.621371192 and 1.242742384\n"
+         "  kanzaro-convert psi kPa 1                        prints 6.894873272\n"
          "  kanzaro-convert time 秒(s) 日(d) 86400           prints 1.00000224\n"
          "  kanzaro-convert --digits auto volume USgal m3 1  prints 0.003785\n"
          "  kanzaro-convert --notation eng length m km 0.47  prints 470E-06\n"

@@ -55,8 +55,13 @@ Streams ProcessStreams() {
   std::istream& in = ConsoleOr(std::cin, console_in);
   std::ostream& out = ConsoleOr(STD_OUTPUT_HANDLE, std::cout, console_out);
   std::ostream& err = ConsoleOr(STD_ERROR_HANDLE, std::cerr, console_err);
-  return Streams{
-      in, out, err, console_in.has_value(), console_in.has_value(), console_out.has_value()};
+  return Streams{in,
+                 out,
+                 err,
+                 console_in.has_value(),
+                 "Ctrl+Z then Enter",
+                 console_in.has_value(),
+                 console_out.has_value()};
 }
 
 }  // namespace kanzaro::cli

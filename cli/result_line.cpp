@@ -44,7 +44,8 @@ std::string FailureLine(const ConversionStatus& result) {
   }
   switch (result.FailureCode) {
     case kTypeMismatch:
-      return "error: " + std::string(kTypeMismatchPrompt);  // the window's own words
+      // The window's own words beside the English ones.
+      return "error: not a number (" + std::string(kTypeMismatchPrompt) + ")";
     case kOverflow:
       return "error: overflow: the number or its result is beyond the double range";
     case kSubscriptOutOfRange:

@@ -1,9 +1,12 @@
 // Name lookup over the catalogue and the error texts for names it does not know.
 #include "cli/unit_lookup.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <span>
 
+#include "cli/name_normalization.h"
+#include "cli/name_suggestions.h"
 #include "cli/printable_text.h"
 
 namespace kanzaro::cli {
@@ -23,15 +26,85 @@ std::optional<std::size_t> DigitsValue(std::string_view name) {
   return value;
 }
 
-// `Item` is UnitCategory or UnitName: both have `ascii` and a display text.
-template <typename Item, typename DisplayOf>
-std::optional<int> FindIn(std::span<const Item> items, std::string_view name,
-                          DisplayOf display_of) {
-  const int count = static_cast<int>(items.size());
-  if (const std::optional<std::size_t> index = DigitsValue(name)) {
-    if (*index >= items.size()) return std::nullopt;
-    return static_cast<int>(*index);
+// Every spelling of one category or unit, in the order suggestions prefer:
+// the ASCII spelling, the display text, the aliases.
+std::vector<std::string_view> SpellingsOf(const UnitCategory& category) {
+  return {category.ascii, category.name};
+}
+
+std::vector<std::string_view> SpellingsOf(const UnitName& unit) {
+  std::vector<std::string_view> spellings = {unit.ascii, unit.text};
+  for (const std::string_view alias : unit.aliases) {
+    if (!alias.empty()) spellings.push_back(alias);
   }
+  return spellings;
+}
+
+// The normalised spellings of a list of items, each with its item's position.
+struct NormalizedSpelling {
+  std::string text;
+  int item;
+};
+
+template <typename Item>
+std::vector<NormalizedSpelling> NormalizedSpellings(std::span<const Item> items) {
+  std::vector<NormalizedSpelling> spellings;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    for (const std::string_view spelling : SpellingsOf(items[i])) {
+      spellings.push_back({NormalizeName(spelling), static_cast<int>(i)});
+    }
+  }
+  return spellings;
+}
+
+// Made once, on the first name that is no exact spelling.
+const std::vector<NormalizedSpelling>& CategorySpellings() {
+  static const std::vector<NormalizedSpelling> spellings =
+      NormalizedSpellings(UnitCatalogue::Categories());
+  return spellings;
+}
+
+const std::vector<NormalizedSpelling>& UnitSpellings(int category) {
+  static const std::vector<std::vector<NormalizedSpelling>> spellings = [] {
+    std::vector<std::vector<NormalizedSpelling>> all;
+    for (const UnitCategory& c : UnitCatalogue::Categories())
+      all.push_back(NormalizedSpellings(c.units));
+    return all;
+  }();
+  return spellings[static_cast<std::size_t>(category)];
+}
+
+// The one item whose spelling `matches` the normalised name; nullopt for none
+// or for several.
+template <typename Matches>
+std::optional<int> OnlyMatch(const std::vector<NormalizedSpelling>& spellings, Matches matches) {
+  std::optional<int> found;
+  for (const NormalizedSpelling& spelling : spellings) {
+    if (!matches(spelling.text) || found == spelling.item) continue;
+    if (found) return std::nullopt;
+    found = spelling.item;
+  }
+  return found;
+}
+
+std::optional<int> FindNormalized(const std::vector<NormalizedSpelling>& spellings,
+                                  std::string_view name) {
+  const std::string normalized = NormalizeName(name);
+  if (const std::optional<int> exact =
+          OnlyMatch(spellings, [&](std::string_view s) { return s == normalized; })) {
+    return exact;
+  }
+  return OnlyMatch(spellings,
+                   [&](std::string_view s) { return EqualsIgnoringCase(normalized, s); });
+}
+
+// `Item` is UnitCategory or UnitName: both have `ascii` and a display text.
+// The exact spellings are tried first and alone, as most names are one:
+// batch lines look names up one by one.
+template <typename Item, typename DisplayOf>
+std::optional<int> FindExact(std::span<const Item> items, std::string_view name,
+                             DisplayOf display_of) {
+  const int count = static_cast<int>(items.size());
   for (int i = 0; i < count; ++i) {
     if (display_of(items[i]) == name) return i;
   }
@@ -41,36 +114,143 @@ std::optional<int> FindIn(std::span<const Item> items, std::string_view name,
   return std::nullopt;
 }
 
+std::optional<int> FindIndex(std::size_t count, std::string_view name, bool& is_index) {
+  const std::optional<std::size_t> index = DigitsValue(name);
+  is_index = index.has_value();
+  if (!index || *index >= count) return std::nullopt;
+  return static_cast<int>(*index);
+}
+
+int CategoryIndexOf(const UnitCategory& category) {
+  return static_cast<int>(&category - UnitCatalogue::Categories().data());
+}
+
+// The names a suggestion may offer: the categories, and the units of one
+// category or of all.
+void AddCandidates(std::span<const UnitCategory> categories,
+                   std::vector<SuggestionCandidate>& candidates) {
+  for (const UnitCategory& category : categories) candidates.push_back({SpellingsOf(category)});
+}
+
+void AddCandidates(const UnitCategory& category, std::vector<SuggestionCandidate>& candidates) {
+  for (const UnitName& unit : category.units) candidates.push_back({SpellingsOf(unit)});
+}
+
+std::string Quoted(std::string_view name) { return "\"" + PrintableText(name) + "\""; }
+
+std::string UnknownCategoryError(std::string_view name) {
+  if (DigitsValue(name)) return "error: unknown category " + Quoted(name);
+  std::vector<SuggestionCandidate> candidates;
+  AddCandidates(UnitCatalogue::Categories(), candidates);
+  return "error: unknown category " + Quoted(name) + DidYouMean(NearestNames(name, candidates));
+}
+
+// "pressure" or "pressure and density".
+std::string CategoryList(const std::vector<int>& categories) {
+  std::string list;
+  for (std::size_t i = 0; i < categories.size(); ++i) {
+    if (i > 0) list += i + 1 == categories.size() ? " and " : ", ";
+    list += UnitCatalogue::Category(categories[i]).ascii;
+  }
+  return list;
+}
+
+std::string UnknownUnitError(int category, std::string_view name) {
+  const UnitCategory& unit_names = UnitCatalogue::Category(category);
+  std::string error =
+      "error: unknown unit " + Quoted(name) + " in " + std::string(unit_names.ascii);
+  if (const std::vector<int> elsewhere = CategoriesWithUnit(name); !elsewhere.empty()) {
+    return error + "; " + Quoted(name) + " is a unit of " + CategoryList(elsewhere);
+  }
+  if (DigitsValue(name)) return error;  // an index out of range: no name is near
+  std::vector<SuggestionCandidate> candidates;
+  AddCandidates(unit_names, candidates);
+  return error + DidYouMean(NearestNames(name, candidates));
+}
+
+std::string UnknownCategoryOrUnitError(std::string_view name) {
+  std::vector<SuggestionCandidate> candidates;
+  AddCandidates(UnitCatalogue::Categories(), candidates);
+  for (const UnitCategory& category : UnitCatalogue::Categories()) {
+    AddCandidates(category, candidates);
+  }
+  return "error: unknown category or unit " + Quoted(name) +
+         DidYouMean(NearestNames(name, candidates));
+}
+
+// FROM and TO found, or the error that says which is not.
+bool ResolveInCategory(int category, std::string_view from, std::string_view to,
+                       ResolvedUnits& units, std::string& error) {
+  const UnitCategory& unit_names = UnitCatalogue::Category(category);
+  const std::optional<int> source = FindUnit(unit_names, from);
+  const std::optional<int> target = source ? FindUnit(unit_names, to) : std::nullopt;
+  if (!source || !target) {
+    error = UnknownUnitError(category, source ? to : from);
+    return false;
+  }
+  // The catalogue holds at most 15 units, so the narrowing is exact.
+  units = {static_cast<std::int16_t>(category), static_cast<std::int16_t>(*source),
+           static_cast<std::int16_t>(*target)};
+  return true;
+}
+
 }  // namespace
 
 std::optional<int> FindCategory(std::string_view name) {
-  return FindIn(UnitCatalogue::Categories(), name,
-                [](const UnitCategory& category) { return category.name; });
+  const auto categories = UnitCatalogue::Categories();
+  bool is_index = false;
+  if (const std::optional<int> index = FindIndex(categories.size(), name, is_index); is_index) {
+    return index;
+  }
+  if (const std::optional<int> exact =
+          FindExact(categories, name, [](const UnitCategory& category) { return category.name; })) {
+    return exact;
+  }
+  return FindNormalized(CategorySpellings(), name);
 }
 
 std::optional<int> FindUnit(const UnitCategory& category, std::string_view name) {
-  return FindIn(category.units, name, [](const UnitName& unit) { return unit.text; });
+  bool is_index = false;
+  if (const std::optional<int> index = FindIndex(category.units.size(), name, is_index); is_index) {
+    return index;
+  }
+  if (const std::optional<int> exact =
+          FindExact(category.units, name, [](const UnitName& unit) { return unit.text; })) {
+    return exact;
+  }
+  for (std::size_t i = 0; i < category.units.size(); ++i) {
+    const auto& aliases = category.units[i].aliases;
+    if (std::find(aliases.begin(), aliases.end(), name) != aliases.end() && !name.empty()) {
+      return static_cast<int>(i);
+    }
+  }
+  return FindNormalized(UnitSpellings(CategoryIndexOf(category)), name);
+}
+
+std::vector<int> CategoriesWithUnit(std::string_view name) {
+  std::vector<int> categories;
+  if (DigitsValue(name)) return categories;
+  for (const UnitCategory& category : UnitCatalogue::Categories()) {
+    if (FindUnit(category, name)) categories.push_back(CategoryIndexOf(category));
+  }
+  return categories;
+}
+
+bool ResolveCategory(std::string_view name, int& category, std::string& error) {
+  const std::optional<int> found = FindCategory(name);
+  if (!found) {
+    error = UnknownCategoryError(name);
+    return false;
+  }
+  category = *found;
+  return true;
 }
 
 bool ResolveUnits(std::string_view category, std::string_view from, std::string_view to,
                   ResolvedUnits& units, std::string& error) {
-  const std::optional<int> category_index = FindCategory(category);
-  if (!category_index) {
-    error = "error: unknown category \"" + PrintableText(category) + "\"";
-    return false;
-  }
-  const UnitCategory& unit_names = UnitCatalogue::Category(*category_index);
-  const std::optional<int> source = FindUnit(unit_names, from);
-  const std::optional<int> target = source ? FindUnit(unit_names, to) : std::nullopt;
-  if (!source || !target) {
-    error = "error: unknown unit \"" + PrintableText(source ? to : from) + "\" in " +
-            std::string(unit_names.name);
-    return false;
-  }
-  // The catalogue holds at most 15 units, so the narrowing is exact.
-  units = {static_cast<std::int16_t>(*category_index), static_cast<std::int16_t>(*source),
-           static_cast<std::int16_t>(*target)};
-  return true;
+  int category_index = 0;
+  return ResolveCategory(category, category_index, error) &&
+         ResolveInCategory(category_index, from, to, units, error);
 }
 
 std::optional<ResolvedUnits> ResolveUnits(std::string_view category, std::string_view from,
@@ -78,6 +258,50 @@ std::optional<ResolvedUnits> ResolveUnits(std::string_view category, std::string
   ResolvedUnits units;
   if (!ResolveUnits(category, from, to, units, error)) return std::nullopt;
   return units;
+}
+
+OperandsStatus ResolveOperands(std::span<const std::string_view> operands, ResolvedUnits& units,
+                               std::size_t& names_used, std::string& error) {
+  if (operands.size() < 2) return OperandsStatus::kTooFew;
+  const std::string_view first = operands[0];
+  if (const std::optional<int> category = FindCategory(first)) {
+    if (operands.size() < 3) return OperandsStatus::kTooFew;
+    names_used = 3;
+    return ResolveInCategory(*category, operands[1], operands[2], units, error)
+               ? OperandsStatus::kResolved
+               : OperandsStatus::kUnknown;
+  }
+  if (DigitsValue(first)) {  // an index names a category, never a unit
+    error = UnknownCategoryError(first);
+    return OperandsStatus::kUnknown;
+  }
+  const std::vector<int> categories = CategoriesWithUnit(first);
+  if (categories.empty()) {
+    error = UnknownCategoryOrUnitError(first);
+    return OperandsStatus::kUnknown;
+  }
+  if (categories.size() > 1) {
+    error = "error: " + Quoted(first) + " is a unit of " + CategoryList(categories) +
+            "; give the category first";
+    return OperandsStatus::kUnknown;
+  }
+  names_used = 2;
+  const std::string_view to = operands[1];
+  if (DigitsValue(to)) {
+    error = "error: " + Quoted(to) + " is an index, which needs the category: CATEGORY FROM TO";
+    return OperandsStatus::kUnknown;
+  }
+  const int category = categories.front();
+  if (!FindUnit(UnitCatalogue::Category(category), to)) {
+    if (const std::vector<int> elsewhere = CategoriesWithUnit(to); !elsewhere.empty()) {
+      error = "error: " + Quoted(first) + " is a unit of " +
+              std::string(UnitCatalogue::Category(category).ascii) + " and " + Quoted(to) + " of " +
+              CategoryList(elsewhere) + "; FROM and TO must be of one category";
+      return OperandsStatus::kUnknown;
+    }
+  }
+  return ResolveInCategory(category, first, to, units, error) ? OperandsStatus::kResolved
+                                                              : OperandsStatus::kUnknown;
 }
 
 }  // namespace kanzaro::cli

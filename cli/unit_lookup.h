@@ -1,20 +1,32 @@
 // Finding a category or a unit by the name a user gives: an index, the display
-// text or the ASCII spelling.
+// text, the ASCII spelling or an alias, forgiving look-alike characters and,
+// where that is unambiguous, case.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/catalogue.h"
 
 namespace kanzaro::cli {
 
-// A name that is all digits is a 0-based index (nullopt when out of range);
-// otherwise the exact display text matches first, then the exact ASCII spelling.
+// A name that is all digits is a 0-based index (nullopt when out of range).
+// Otherwise, in this order: the exact display text, the exact ASCII spelling,
+// an exact alias; then the same after NormalizeName; then ignoring case
+// (EqualsIgnoringCase), when that leaves one candidate.
 std::optional<int> FindCategory(std::string_view name);
+// `category` is one of UnitCatalogue::Categories().
 std::optional<int> FindUnit(const UnitCategory& category, std::string_view name);
+// The categories with a unit of this name, in catalogue order; none for an index.
+std::vector<int> CategoriesWithUnit(std::string_view name);
+
+// FindCategory, or false with `error` set as ResolveUnits sets it.
+bool ResolveCategory(std::string_view name, int& category, std::string& error);
 
 // Indices ready for a ConversionRequest, all within the catalogue.
 struct ResolvedUnits {
@@ -24,7 +36,8 @@ struct ResolvedUnits {
 };
 
 // Looks up all three names; on failure returns nullopt and sets `error` to a
-// line beginning "error:" that names the culprit.
+// line beginning "error:" that names the culprit and, where one is near, the
+// names it may have meant.
 std::optional<ResolvedUnits> ResolveUnits(std::string_view category, std::string_view from,
                                           std::string_view to, std::string& error);
 // The same into `units`, returning whether all three were found: for a loop
@@ -32,5 +45,17 @@ std::optional<ResolvedUnits> ResolveUnits(std::string_view category, std::string
 // stall on each.
 bool ResolveUnits(std::string_view category, std::string_view from, std::string_view to,
                   ResolvedUnits& units, std::string& error);
+
+enum class OperandsStatus {
+  kResolved,
+  kUnknown,  // a name is unknown, or FROM and TO are of different categories
+  kTooFew,   // CATEGORY was given but not both FROM and TO
+};
+
+// The operands [CATEGORY] FROM TO ...: CATEGORY may be left out when FROM
+// names a unit of exactly one category (an index always needs it).
+// `names_used` is then 2, else 3; the operands after them are the VALUEs.
+OperandsStatus ResolveOperands(std::span<const std::string_view> operands, ResolvedUnits& units,
+                               std::size_t& names_used, std::string& error);
 
 }  // namespace kanzaro::cli

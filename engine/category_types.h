@@ -11,13 +11,21 @@
 
 namespace kanzaro {
 
-// One unit as the lists show it (UTF-8) and as scripts may spell it (ASCII).
+// One unit as the lists show it (UTF-8), as scripts may spell it (ASCII) and
+// as engineers write it elsewhere (aliases).
 // Characters that look alike but are not: the category names use U+30FB "・",
 // the moment and viscosity units use U+FF65 "･" as the multiplication sign,
 // and the temperature units start with U+FF9F "ﾟ" as the degree sign.
 struct UnitName {
+  // Room for the other spellings of one unit; unused entries are empty.
+  static constexpr std::size_t kMaxAliases = 4;
+
   std::string_view text;
   std::string_view ascii;
+  // Other spellings engineers type for exactly this unit (the same
+  // definition, never a near one: no Torr for mmHg, no tonf for tf), for the
+  // command line; the window shows `text` only.
+  std::array<std::string_view, kMaxAliases> aliases{};
 };
 
 // Entry j of the row of source unit i converts a value in unit i to unit j:

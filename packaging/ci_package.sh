@@ -64,6 +64,9 @@ expected=(
   "usr/share/icons/hicolor/scalable/apps/$app_id.svg"
   usr/share/man/man1/kanzaro.1.gz
   usr/share/man/man1/kanzaro-convert.1.gz
+  usr/share/bash-completion/completions/kanzaro-convert
+  usr/share/zsh/vendor-completions/_kanzaro-convert
+  usr/share/fish/vendor_completions.d/kanzaro-convert.fish
   usr/share/doc/kanzaro/copyright
   usr/share/doc/kanzaro/changelog.gz
   usr/share/doc/kanzaro/registry.reg

@@ -21,13 +21,13 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-ipafont-gothic | fonts-noto-cjk")
 # CPack puts the summary above this as the synopsis line.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "Kanzaro converts engineering quantities from one unit to another in thirteen
-categories: length, area, volume, force and weight, pressure and stress,
-moment and torque, time, angle, density, weight per unit volume, dynamic
-viscosity, kinematic viscosity and temperature.
+    "Kanzaro converts engineering quantities from one unit to another: length,
+area, volume, force and weight, pressure and stress, moment and torque, time,
+angle, density, weight per unit volume, dynamic viscosity, kinematic viscosity
+and temperature.
 .
 The package holds the window, kanzaro, whose texts are in Japanese, and the
 command kanzaro-convert, which makes the same conversions in a terminal or a
-script.")
+script, with completion for bash, zsh and fish.")
 
 include(CPack)

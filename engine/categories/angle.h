@@ -9,9 +9,9 @@ namespace kanzaro::categories {
 
 // clang-format off
 inline constexpr UnitName kAngleUnits[] = {  // 7 角度
-    {"deg",  "deg"},
-    {"rad",  "rad"},
-    {"grad", "grad"},
+    {"deg",  "deg",       {"°", "degree"}},
+    {"rad",  "rad",       {"radian"}},
+    {"grad", "grad",      {"gon"}},
 };
 
 // Each unit's exact value in rad: the degree is pi/180 rad (SI Brochure, 9th ed.,

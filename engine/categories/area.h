@@ -9,11 +9,11 @@ namespace kanzaro::categories {
 
 // clang-format off
 inline constexpr UnitName kAreaUnits[] = {  // 1 面積
-    {"mm2", "mm2"},
-    {"cm2", "cm2"},
-    {"m2",  "m2"},
-    {"in2", "in2"},
-    {"ft2", "ft2"},
+    {"mm2", "mm2",       {"mm²"}},
+    {"cm2", "cm2",       {"cm²"}},
+    {"m2",  "m2",        {"m²"}},
+    {"in2", "in2",       {"in²", "sq in"}},
+    {"ft2", "ft2",       {"ft²", "sq ft"}},
 };
 
 // Each unit's exact value in m2: squares of the length units.

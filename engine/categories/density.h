@@ -9,12 +9,12 @@ namespace kanzaro::categories {
 
 // clang-format off
 inline constexpr UnitName kDensityUnits[] = {  // 8 密度
-    {"g/cm3",    "g/cm3"},
-    {"kg/m3",    "kg/m3"},
-    {"lb/in3",   "lb/in3"},
-    {"lb/ft3",   "lb/ft3"},
+    {"g/cm3",    "g/cm3",     {"g/cm³", "g/cc"}},
+    {"kg/m3",    "kg/m3",     {"kg/m³"}},
+    {"lb/in3",   "lb/in3",    {"lb/in³"}},
+    {"lb/ft3",   "lb/ft3",    {"lb/ft³", "pcf"}},
     {"lb/bbl",   "lb/bbl"},
-    {"lb/USgal", "lb/USgal"},
+    {"lb/USgal", "lb/USgal",  {"lb/US gal", "lb/gal", "ppg"}},
 };
 
 // Each unit's exact value in kg/m3: a mass unit over a volume unit, with the

@@ -10,9 +10,9 @@ namespace kanzaro::categories {
 // clang-format off
 inline constexpr UnitName kForceUnits[] = {  // 3 力・重量
     {"gf",  "gf"},
-    {"kgf", "kgf"},
+    {"kgf", "kgf",       {"kp"}},
     {"tf",  "tf"},
-    {"N",   "N"},
+    {"N",   "N",         {"newton"}},
     {"kN",  "kN"},
     {"lbf", "lbf"},
 };

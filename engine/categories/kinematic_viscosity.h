@@ -9,14 +9,14 @@ namespace kanzaro::categories {
 
 // clang-format off
 inline constexpr UnitName kKinematicViscosityUnits[] = {  // 11 動粘度
-    {"mm2/s", "mm2/s"},
-    {"cm2/s", "cm2/s"},
-    {"m2/s",  "m2/s"},
-    {"m2/h",  "m2/h"},
-    {"St",    "St"},
-    {"cSt",   "cSt"},
-    {"ft2/s", "ft2/s"},
-    {"ft2/h", "ft2/h"},
+    {"mm2/s", "mm2/s",     {"mm²/s"}},
+    {"cm2/s", "cm2/s",     {"cm²/s"}},
+    {"m2/s",  "m2/s",      {"m²/s"}},
+    {"m2/h",  "m2/h",      {"m²/h"}},
+    {"St",    "St",        {"stokes"}},
+    {"cSt",   "cSt",       {"centistokes"}},
+    {"ft2/s", "ft2/s",     {"ft²/s"}},
+    {"ft2/h", "ft2/h",     {"ft²/h"}},
 };
 
 // Each unit's exact value in m2/s. The stokes is 1 cm2/s = 0.0001 m2/s (NIST SP 811,

@@ -13,10 +13,10 @@ inline constexpr UnitName kLengthUnits[] = {  // 0 長さ
     {"cm",   "cm"},
     {"m",    "m"},
     {"km",   "km"},
-    {"in",   "in"},
-    {"ft",   "ft"},
-    {"yd",   "yd"},
-    {"mile", "mile"},
+    {"in",   "in",        {"inch"}},
+    {"ft",   "ft",        {"foot", "feet"}},
+    {"yd",   "yd",        {"yard"}},
+    {"mile", "mile",      {"mi"}},
 };
 
 // Each unit's exact value in m. The inch is the international inch of 1959,

@@ -9,13 +9,13 @@ namespace kanzaro::categories {
 
 // clang-format off
 inline constexpr UnitName kMomentUnits[] = {  // 5 モーメント・トルク
-    {"kgf･mm", "kgf.mm"},
-    {"kgf･cm", "kgf.cm"},
-    {"kgf･m",  "kgf.m"},
-    {"N･mm",   "N.mm"},
-    {"N･cm",   "N.cm"},
-    {"N･m",    "N.m"},
-    {"kN･m",   "kN.m"},
+    {"kgf･mm", "kgf.mm",    {"kgf·mm", "kgf-mm", "kgfmm"}},
+    {"kgf･cm", "kgf.cm",    {"kgf·cm", "kgf-cm", "kgfcm"}},
+    {"kgf･m",  "kgf.m",     {"kgf·m", "kgf-m", "kgfm"}},
+    {"N･mm",   "N.mm",      {"N·mm", "N-mm", "Nmm"}},
+    {"N･cm",   "N.cm",      {"N·cm", "N-cm", "Ncm"}},
+    {"N･m",    "N.m",       {"N·m", "N-m", "Nm"}},
+    {"kN･m",   "kN.m",      {"kN·m", "kN-m", "kNm"}},
 };
 
 // Each unit's exact value in N･m: a force unit (kgf = 9.80665 N) times a length unit.

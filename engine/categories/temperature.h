@@ -8,9 +8,9 @@ namespace kanzaro::categories {
 
 // clang-format off
 inline constexpr UnitName kTemperatureUnits[] = {  // 12 温度
-    {"ﾟC", "degC"},
-    {"ﾟF", "degF"},
-    {"K",    "K"},
+    {"ﾟC", "degC",      {"°C", "℃"}},
+    {"ﾟF", "degF",      {"°F", "℉"}},
+    {"K",    "K",         {"kelvin"}},
 };
 // clang-format on
 

@@ -9,10 +9,10 @@ namespace kanzaro::categories {
 
 // clang-format off
 inline constexpr UnitName kTimeUnits[] = {  // 6 時間
-    {"秒(s)",   "s"},
-    {"分(min)", "min"},
-    {"時(h)",   "h"},
-    {"日(d)",   "d"},
+    {"秒(s)",   "s",         {"sec", "second"}},
+    {"分(min)", "min",       {"minute"}},
+    {"時(h)",   "h",         {"hr", "hour"}},
+    {"日(d)",   "d",         {"day"}},
 };
 
 // Each unit's exact value in s (SI Brochure, 9th ed., Table 8). The day is the

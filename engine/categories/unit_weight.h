@@ -9,13 +9,13 @@ namespace kanzaro::categories {
 
 // clang-format off
 inline constexpr UnitName kUnitWeightUnits[] = {  // 9 単位体積当りの重量
-    {"gf/cm3",    "gf/cm3"},
-    {"kgf/m3",    "kgf/m3"},
-    {"lbf/in3",   "lbf/in3"},
-    {"lbf/ft3",   "lbf/ft3"},
+    {"gf/cm3",    "gf/cm3",    {"gf/cm³"}},
+    {"kgf/m3",    "kgf/m3",    {"kgf/m³"}},
+    {"lbf/in3",   "lbf/in3",   {"lbf/in³"}},
+    {"lbf/ft3",   "lbf/ft3",   {"lbf/ft³"}},
     {"lbf/bbl",   "lbf/bbl"},
-    {"lbf/USgal", "lbf/USgal"},
-    {"N/m3",      "N/m3"},
+    {"lbf/USgal", "lbf/USgal", {"lbf/US gal", "lbf/gal"}},
+    {"N/m3",      "N/m3",      {"N/m³"}},
 };
 
 // Each unit's exact value in N/m3: a force unit of the force category over a

@@ -9,14 +9,14 @@ namespace kanzaro::categories {
 
 // clang-format off
 inline constexpr UnitName kViscosityUnits[] = {  // 10 粘度
-    {"g/cm･s",  "g/cm.s"},
-    {"kg/m･s",  "kg/m.s"},
-    {"kg/m･h",  "kg/m.h"},
-    {"P",         "P"},
-    {"cP",        "cP"},
-    {"Pa･s",    "Pa.s"},
-    {"lb/ft･s", "lb/ft.s"},
-    {"lb/ft･h", "lb/ft.h"},
+    {"g/cm･s",  "g/cm.s",    {"g/cm·s"}},
+    {"kg/m･s",  "kg/m.s",    {"kg/m·s"}},
+    {"kg/m･h",  "kg/m.h",    {"kg/m·h"}},
+    {"P",         "P",         {"poise"}},
+    {"cP",        "cP",        {"centipoise", "mPa.s", "mPa·s"}},
+    {"Pa･s",    "Pa.s",      {"Pa·s"}},
+    {"lb/ft･s", "lb/ft.s",   {"lb/ft·s"}},
+    {"lb/ft･h", "lb/ft.h",   {"lb/ft·h"}},
 };
 
 // Each unit's exact value in Pa･s. The poise is 1 g/(cm s) = 0.1 Pa･s (NIST SP 811,

@@ -9,13 +9,13 @@ namespace kanzaro::categories {
 
 // clang-format off
 inline constexpr UnitName kVolumeUnits[] = {  // 2 体積
-    {"mm3",    "mm3"},
-    {"cm3",    "cm3"},
-    {"m3",     "m3"},
-    {"in3",    "in3"},
-    {"ft3",    "ft3"},
-    {"bbl",    "bbl"},
-    {"US gal", "USgal"},
+    {"mm3",    "mm3",       {"mm³"}},
+    {"cm3",    "cm3",       {"cm³", "cc", "mL"}},
+    {"m3",     "m3",        {"m³"}},
+    {"in3",    "in3",       {"in³", "cu in"}},
+    {"ft3",    "ft3",       {"ft³", "cu ft"}},
+    {"bbl",    "bbl",       {"barrel"}},
+    {"US gal", "USgal",     {"gal", "US gallon"}},
 };
 
 // Each unit's exact value in m3. The US gallon is 231 in3 (NIST Handbook 44,

@@ -17,7 +17,7 @@
 namespace kanzaro::cli {
 namespace {
 
-constexpr const char* kNotANumber = "error: 文字列は入力できません";
+constexpr const char* kNotANumber = "error: not a number (文字列は入力できません)";
 constexpr const char* kOverflow =
     "error: overflow: the number or its result is beyond the double range";
 
@@ -44,10 +44,10 @@ const LineCase kBatchLines[] = {
     {"value with space",      "length\tm\tmm\t 1",           kNotANumber,   false},
     {"result overflows",      "length\tm\tmm\t1e308",        kOverflow,     false},
     {"input overflows",       "length\tm\tm\t1e999",         kOverflow,     false},
-    {"unknown category",      "lenght\tm\tmm\t1",            "error: unknown category \"lenght\"", false},
-    {"unknown source",        "length\tkg\tmm\t1",           "error: unknown unit \"kg\" in 長さ", false},
-    {"unknown target",        "pressure\tPa\tpsi\t1",        "error: unknown unit \"psi\" in 圧力・応力", false},
-    {"unit index too big",    "angle\t0\t3\t1",              "error: unknown unit \"3\" in 角度", false},
+    {"unknown category",      "lenght\tm\tmm\t1",            "error: unknown category \"lenght\"; did you mean length?", false},
+    {"unknown source",        "length\tkg\tmm\t1",           "error: unknown unit \"kg\" in length; did you mean km?", false},
+    {"unknown target",        "pressure\tPa\tpsia\t1",       "error: unknown unit \"psia\" in pressure; did you mean psi?", false},
+    {"unit index too big",    "angle\t0\t3\t1",              "error: unknown unit \"3\" in angle", false},
     {"three fields",          "length\tm\t1",
      "error: expected 4 TAB-separated fields (CATEGORY FROM TO VALUE), got 3", false},
     {"five fields",           "length\tm\tmm\t1\t",
@@ -57,7 +57,7 @@ const LineCase kBatchLines[] = {
      "error: expected 4 TAB-separated fields (CATEGORY FROM TO VALUE), got 5", false},
     {"six fields, identity",  "temperature\tK\tK\t1\t\t2",
      "error: expected 4 TAB-separated fields (CATEGORY FROM TO VALUE), got 6", false},
-    {"index out of range",    "4\t15\t0\t1",               "error: unknown unit \"15\" in 圧力・応力", false},
+    {"index out of range",    "4\t15\t0\t1",               "error: unknown unit \"15\" in pressure", false},
     {"category index too big", "13\t0\t0\t1",              "error: unknown category \"13\"", false},
     {"index, not a number",   "0\t3\t7\tx",                kNotANumber,   false},
     {"index identity",        "12\t0\t0\t1e3",             "1e3",         true},

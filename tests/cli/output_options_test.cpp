@@ -31,7 +31,7 @@ TEST(OutputOptions, DigitsAndNotationInEveryMode) {
   // clang-format off
   const Case cases[] = {
       {"digits, values", {"--digits", "4", "length", "km", "mile", "1", "x"}, "",
-       1, "0.6214\nerror: 文字列は入力できません\n"},
+       1, "0.6214\nerror: not a number (文字列は入力できません)\n"},
       {"digits auto, US gal", {"--digits", "auto", "volume", "USgal", "m3", "1"}, "", 0, "0.003785\n"},
       {"digits auto, exact factor", {"--digits=auto", "length", "ft", "m", "1"}, "", 0, "0.3048\n"},
       {"digits auto with --exact", {"--exact", "--digits", "auto", "volume", "USgal", "m3", "1"}, "",
@@ -64,10 +64,10 @@ TEST(OutputOptions, RecordsEchoTheRequest) {
   const Case cases[] = {
       {"tsv values", {"--format", "tsv", "length", "km", "mile", "1", "x"}, "",
        1, "length\tkm\tmile\t1\t0.621371192\tok\t\n"
-          "length\tkm\tmile\tx\t\terror\t文字列は入力できません\n"},
+          "length\tkm\tmile\tx\t\terror\tnot a number (文字列は入力できません)\n"},
       {"csv column", {"--format", "csv", "長さ", "km", "mile"}, "1\n\"1,5\"\n",
        1, "長さ,km,mile,1,0.621371192,ok,\n"
-          "長さ,km,mile,\"\"\"1,5\"\"\",,error,文字列は入力できません\n"},
+          "長さ,km,mile,\"\"\"1,5\"\"\",,error,not a number (文字列は入力できません)\n"},
       {"json batch", {"--batch", "--format", "json"}, "length\tkm\tmile\t1\nlength\tkm\n",
        1, "{\"category\":\"length\",\"from\":\"km\",\"to\":\"mile\",\"value\":\"1\","
           "\"result\":\"0.621371192\",\"status\":\"ok\",\"message\":\"\"}\n"
@@ -80,7 +80,7 @@ TEST(OutputOptions, RecordsEchoTheRequest) {
           "VALUE), got 5\n"},
       {"json, quote and backslash", {"--format", "json", "length", "km", "mile", "\"\\"}, "",
        1, "{\"category\":\"length\",\"from\":\"km\",\"to\":\"mile\",\"value\":\"\\\"\\\\\","
-          "\"result\":\"\",\"status\":\"error\",\"message\":\"文字列は入力できません\"}\n"},
+          "\"result\":\"\",\"status\":\"error\",\"message\":\"not a number (文字列は入力できません)\"}\n"},
       {"tsv with digits", {"--format", "tsv", "--digits", "auto", "volume", "USgal", "m3", "1"}, "",
        0, "volume\tUSgal\tm3\t1\t0.003785\tok\t\n"},
   };
@@ -96,8 +96,8 @@ TEST(OutputOptions, AllUnitsInCatalogueOrder) {
       {"exact, digits", {"--all", "--exact", "--digits", "6", "angle", "deg", "180"}, "",
        0, "180 deg\n3.14159 rad\n200 grad\n"},
       {"two values, one bad", {"--all", "temperature", "degC", "100", "x"}, "",
-       1, "100 ﾟC\n212 ﾟF\n373.15 K\nerror: 文字列は入力できません\n"
-          "error: 文字列は入力できません\nerror: 文字列は入力できません\n"},
+       1, "100 ﾟC\n212 ﾟF\n373.15 K\nerror: not a number (文字列は入力できません)\n"
+          "error: not a number (文字列は入力できません)\nerror: not a number (文字列は入力できません)\n"},
       {"csv", {"--all", "--format", "csv", "--notation", "eng", "time", "h", "1"}, "",
        0, "time,h,s,1,3.6E+03,ok,\ntime,h,min,1,60E+00,ok,\ntime,h,h,1,1E+00,ok,\n"
           "time,h,d,1,41.666667E-03,ok,\n"},
@@ -126,7 +126,7 @@ TEST(OutputOptions, Encodings) {
        0, "\xEF\xBB\xBF" "0.621371192\n"},
       // Only at the very start: later it is a wrong name like any other.
       {"a mark inside is kept", {"--batch"}, "0\t3\t7\t1\n\xEF\xBB\xBF" "0\t3\t7\t1\n",
-       1, "0.621371192\nerror: unknown category \"\xEF\xBB\xBF" "0\"\n"},
+       1, "0.621371192\nerror: unknown category \"\\xEF\\xBB\\xBF0\"\n"},
       {"cp932 read as utf-8", {"--batch"}, cp932_line.c_str(),
        1, "error: the line is not valid UTF-8 (for a Shift_JIS file use --encoding cp932)\n"},
       {"cp932, an endless line", {"--batch", "--encoding", "cp932"}, endless.c_str(),

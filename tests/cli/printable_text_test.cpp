@@ -37,6 +37,13 @@ TEST(PrintableText, EscapesControlsAndBrokenUtf8Only) {
       {"U+10FFFF",               "\xF4\x8F\xBF\xBF",        "\xF4\x8F\xBF\xBF"},
       {"four-byte emoji",        "\xF0\x9F\x98\x80",        "\xF0\x9F\x98\x80"},
       {"NUL inside",             std::string("a\0b", 3),    "a\\x00b"},
+      // Invisible and direction-changing format characters, at both ends of each range.
+      {"U+200B, U+200F",         "\u200Bx\u200F",          "\\xE2\\x80\\x8Bx\\xE2\\x80\\x8F"},
+      {"U+202A, U+202E",         "\u202Ax\u202E",          "\\xE2\\x80\\xAAx\\xE2\\x80\\xAE"},
+      {"U+2066, U+2069",         "\u2066x\u2069",          "\\xE2\\x81\\xA6x\\xE2\\x81\\xA9"},
+      {"byte-order mark",        "\uFEFF長さ",              "\\xEF\\xBB\\xBF長さ"},
+      {"neighbours are kept",    "\u200A\u2010\u2029\u202F\u2065\u206A\uFEFE",
+                                 "\u200A\u2010\u2029\u202F\u2065\u206A\uFEFE"},
   };
   // clang-format on
   for (const EscapeCase& c : cases) {

@@ -104,5 +104,30 @@ TEST(UnitCatalogue, AsciiSpellingsArePlainAndUniqueWithinACategory) {
   }
 }
 
+// Aliases are typed as arguments and batch fields: nothing in them may
+// split a field, read as an option or an index, or leave a gap in the list.
+TEST(UnitCatalogue, AliasesAreTypableSpellings) {
+  for (const UnitCategory& category : UnitCatalogue::Categories()) {
+    for (const UnitName& unit : category.units) {
+      SCOPED_TRACE(std::string(category.ascii) + " " + std::string(unit.ascii));
+      bool ended = false;
+      std::set<std::string_view> spellings = {unit.text, unit.ascii};
+      for (const std::string_view alias : unit.aliases) {
+        if (alias.empty()) {
+          ended = true;
+          continue;
+        }
+        EXPECT_FALSE(ended) << "an empty entry before " << alias;
+        EXPECT_TRUE(spellings.insert(alias).second) << alias << " repeats a spelling";
+        EXPECT_FALSE(alias.starts_with('-')) << alias;
+        EXPECT_NE(alias.front(), ' ') << alias;
+        EXPECT_NE(alias.back(), ' ') << alias;
+        EXPECT_EQ(alias.find_first_of("\t\r\n"), std::string_view::npos) << alias;
+        EXPECT_NE(alias.find_first_not_of("0123456789"), std::string_view::npos) << alias;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kanzaro

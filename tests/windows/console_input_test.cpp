@@ -5,10 +5,13 @@
 
 #include <istream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "cli/command_line.h"
+#include "cli/process_streams.h"
 #include "cli/windows_console.h"
 
 namespace kanzaro::cli {
@@ -101,6 +104,27 @@ TEST_F(ConsoleKeyboard, LongLineComesWhole) {
   std::string expected;
   for (int i = 0; i < 3000; ++i) expected += "\xe3\x81\x95";
   EXPECT_EQ(ReadToEnd(), expected + "\r\n");
+}
+
+// Standard input a console: the process's streams say so, so values typed
+// there get one line on standard error that says how to end them.
+TEST_F(ConsoleKeyboard, TypedValuesGetTheHintOfHowToEnd) {
+  Type(L"1\r\x1a\r");
+  const HANDLE saved = GetStdHandle(STD_INPUT_HANDLE);
+  SetStdHandle(STD_INPUT_HANDLE, input_);
+  const Streams process = ProcessStreams();
+  SetStdHandle(STD_INPUT_HANDLE, saved);
+  ASSERT_TRUE(process.interactive_input);
+  std::ostringstream out;
+  std::ostringstream err;
+  const std::vector<std::string_view> args = {"km", "mile"};
+  EXPECT_EQ(RunCommandLine(args, Streams{process.in, out, err, process.interactive_input,
+                                         process.end_of_input_keys}),
+            0);
+  EXPECT_EQ(out.str(), "0.621371192\n");
+  EXPECT_EQ(err.str(),
+            "kanzaro-convert: reading VALUEs from the terminal, one a line; end with Ctrl+Z then "
+            "Enter\n");
 }
 
 }  // namespace

@@ -1,0 +1,21 @@
+# README.md names the categories in the window's order; they are the
+# catalogue's, as kanzaro-convert --list prints them.
+#   -DEXE=path  -DREADME=path  [-DEMULATOR=program|arguments]
+string(REPLACE "|" ";" emulator "${EMULATOR}")
+execute_process(COMMAND ${emulator} "${EXE}" --list OUTPUT_VARIABLE listing RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "kanzaro-convert --list failed: ${status}")
+endif()
+string(REGEX MATCHALL "(^|\n) ?[0-9]+  [^ ]+ +[^\n]+" lines "${listing}")
+set(names)
+foreach(line IN LISTS lines)
+  string(REGEX REPLACE "^\n? ?[0-9]+  [^ ]+ +" "" name "${line}")
+  list(APPEND names "${name}")
+endforeach()
+list(JOIN names ", " joined)
+file(READ "${README}" readme)
+string(REPLACE "\n" " " readme "${readme}")
+string(FIND "${readme}" "(${joined})" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "README.md does not list the categories as (${joined})")
+endif()
