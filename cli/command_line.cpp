@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/all_units.h"
 #include "cli/argument_parser.h"
@@ -114,22 +115,33 @@ int RunValues(const ResolvedUnits& units, const LineOptions& options,
   return Finish(streams, status);
 }
 
-// --all CATEGORY FROM VALUE...: the category is always named, since FROM is
-// all there is to infer it from and a VALUE could be taken for a name.
+// --all [CATEGORY] FROM VALUE...: CATEGORY may be left out when FROM is no
+// category and names a unit of exactly one.
 int RunAll(const ParsedOptions& options, const Streams& streams) {
   const std::span<const std::string_view> operands = options.operands;
-  if (operands.size() < 3) return UsageError(streams, Option(OptionId::kAll).misuse);
+  if (operands.size() < 2) return UsageError(streams, Option(OptionId::kAll).misuse);
+  std::array<std::string_view, 2> names = {operands[0], operands[1]};
+  std::size_t names_used = 2;
+  if (!FindCategory(operands[0])) {
+    const std::vector<int> categories = CategoriesWithUnit(operands[0]);
+    if (categories.size() == 1) {
+      names = {UnitCatalogue::Category(categories.front()).ascii, operands[0]};
+      names_used = 1;
+    }
+  }
+  const bool named_category = names_used == 2 && FindCategory(operands[0]);
+  if (operands.size() <= names_used && (named_category || names_used == 1)) {
+    return UsageError(streams, Option(OptionId::kAll).misuse);
+  }
   std::string error;
-  const std::optional<ResolvedUnits> units =
-      ResolveUnits(operands[0], operands[1], operands[1], error);
-  if (!units) {
+  const std::optional<ResolvedUnits> units = ResolveUnits(names[0], names[1], names[1], error);
+  if (!units) {  // an unknown CATEGORY or FROM: say which, rather than how to call
     streams.err << error << "\n(kanzaro-convert --list shows the names)\n";
-    ReportNotUtf8(operands.first(2), streams);
+    ReportNotUtf8(operands.first(names_used), streams);
     return kExitFailed;
   }
   const ResultStyle style = ResultStyleOf(options);
-  const std::array<std::string_view, 2> names = {operands[0], operands[1]};
-  return Finish(streams, WriteAllUnits(*units, names, operands.subspan(2),
+  return Finish(streams, WriteAllUnits(*units, names, operands.subspan(names_used),
                                        LineOptionsFor(streams, options, style), streams.out));
 }
 

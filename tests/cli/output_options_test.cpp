@@ -101,7 +101,11 @@ TEST(OutputOptions, AllUnitsInCatalogueOrder) {
       {"csv", {"--all", "--format", "csv", "--notation", "eng", "time", "h", "1"}, "",
        0, "time,h,s,1,3.6E+03,ok,\ntime,h,min,1,60E+00,ok,\ntime,h,h,1,1E+00,ok,\n"
           "time,h,d,1,41.666667E-03,ok,\n"},
+      {"category inferred from FROM", {"--all", "--format", "tsv", "grad", "1"}, "",
+       0, "angle\tgrad\tdeg\t1\t0.9\tok\t\nangle\tgrad\trad\t1\t0.015707963\tok\t\n"
+          "angle\tgrad\tgrad\t1\t1\tok\t\n"},
       {"no value", {"--all", "angle", "deg"}, "", 2, ""},
+      {"unknown FROM", {"--all", "angle", "zz", "1"}, "", 1, ""},
   };
   // clang-format on
   for (const Case& c : cases) Check(c);
