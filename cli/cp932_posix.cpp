@@ -3,6 +3,8 @@
 #include <errno.h>
 #include <iconv.h>
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <string>
 
@@ -27,29 +29,21 @@ class Converter {
     std::string out;
     if (handle_ == reinterpret_cast<iconv_t>(-1)) return out;
     iconv(handle_, nullptr, nullptr, nullptr, nullptr);
-    out.resize(text.size() * 3 + 16);
+    std::array<char, 4096> chunk;
     char* in = const_cast<char*>(text.data());  // iconv's signature; it does not write
     std::size_t in_left = text.size();
-    std::size_t done = 0;
     while (in_left > 0) {
-      char* dest = out.data() + done;
-      std::size_t out_left = out.size() - done;
+      char* dest = chunk.data();
+      std::size_t out_left = chunk.size();
       const std::size_t result = iconv(handle_, &in, &in_left, &dest, &out_left);
-      done = out.size() - out_left;
-      if (result != static_cast<std::size_t>(-1)) break;
-      if (errno == E2BIG) {
-        out.resize(out.size() * 2);
-        continue;
-      }
+      out.append(chunk.data(), static_cast<std::size_t>(dest - chunk.data()));
+      if (result != static_cast<std::size_t>(-1) || errno == E2BIG) continue;
       // EILSEQ, or EINVAL for a sequence cut off at the end.
       const std::size_t skipped = std::min(in_left, skip(std::string_view(in, in_left)));
-      out.resize(std::max(out.size(), done + replacement.size() + 16));
-      out.replace(done, replacement.size(), replacement);
-      done += replacement.size();
+      out.append(replacement);
       in += skipped;
       in_left -= skipped;
     }
-    out.resize(done);
     return out;
   }
 
