@@ -7,11 +7,11 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 # groff-base checks the manual pages; bash-completion, zsh and fish run the
-# completion scripts. Qt's own texts in Japanese come from
-# qt6-translations-l10n; an X server (Xvfb) and xprop check the window's icon
-# as a window manager sees it.
+# completion scripts; python3 reads the records back and runs the help's
+# examples. Qt's own texts in Japanese come from qt6-translations-l10n; an X
+# server (Xvfb) and xprop check the window's icon as a window manager sees it.
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev
-          fonts-ipafont-gothic fontconfig groff-base bash-completion zsh fish
+          fonts-ipafont-gothic fontconfig groff-base bash-completion zsh fish python3
           qt6-translations-l10n xvfb xauth x11-utils)
 
 # The cross build: mingw-w64, Wine to run its programs, Debian's qtbase source
@@ -22,7 +22,8 @@ packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev li
 # shipped beside the program.
 windows_packages=(g++-mingw-w64-x86-64-posix wine64 fonts-wine dpkg-dev cmake ninja-build
                   qt6-base-dev qt6-base-dev-tools googletest xvfb xauth
-                  fonts-ipafont-gothic fonts-dejavu-core nsis unzip binutils qt6-translations-l10n)
+                  fonts-ipafont-gothic fonts-dejavu-core nsis unzip binutils qt6-translations-l10n
+                  python3)
 
 install_missing() {
   local missing=()

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Throughput and peak memory of kanzaro-convert --batch on generated input,
 # then its time against the minimal batch program on index requests, and
-# --exact --batch against --batch on the same requests.
+# --exact --batch and --format json --batch against --batch on the same requests.
 #   bench/batch_bench.sh [path/to/kanzaro-convert] [lines] [path/to/minimal_batch]
 # Runs the full size and a tenth of it: equal peak RSS shows memory does not
 # grow with the input. Needs /usr/bin/time (Debian package "time").
@@ -96,25 +96,35 @@ compare() {
     echo "batch_bench.sh: --exact --batch converted $exact_lines of $lines lines" >&2
     exit 1
   fi
-  # Interleaved runs, so that all three see the same machine.
+  json_lines=$("$exe" --format json --batch < "$work/idx.tsv" | grep -c '"status":"ok"' || true)
+  if [ "$json_lines" -ne "$lines" ]; then
+    echo "batch_bench.sh: --format json --batch converted $json_lines of $lines lines" >&2
+    exit 1
+  fi
+  # Interleaved runs, so that all of them see the same machine.
   : > "$work/batch.ns"
   : > "$work/minimal.ns"
   : > "$work/exact.ns"
+  : > "$work/json.ns"
   i=0
   while [ "$i" -lt "$runs" ]; do
     wall "$exe" --batch >> "$work/batch.ns"
     wall "$minimal" >> "$work/minimal.ns"
     wall "$exe" --exact --batch >> "$work/exact.ns"
+    wall "$exe" --format json --batch >> "$work/json.ns"
     i=$((i + 1))
   done
   awk -v n="$lines" -v b="$(median < "$work/batch.ns")" -v m="$(median < "$work/minimal.ns")" \
-      -v e="$(median < "$work/exact.ns")" -v runs="$runs" 'BEGIN {
+      -v e="$(median < "$work/exact.ns")" -v j="$(median < "$work/json.ns")" \
+      -v runs="$runs" 'BEGIN {
     printf "index requests, %d lines, median of %d interleaved runs:\n", n, runs
     printf "  kanzaro-convert --batch          %6.3f s\n", b / 1e9
     printf "  minimal batch program            %6.3f s\n", m / 1e9
     printf "  kanzaro-convert --exact --batch  %6.3f s\n", e / 1e9
-    printf "  --batch / minimal: %.2fx (goal: at most 1.30x)\n", b / m
+    printf "  kanzaro-convert --format json --batch  %6.3f s\n", j / 1e9
+    printf "  --batch / minimal: %.2fx (goal: at most 1.20x)\n", b / m
     printf "  --exact --batch / --batch: %.2fx (goal: at most 1.05x)\n", e / b
+    printf "  --format json --batch / --batch: %.2fx (goal: at most 1.50x)\n", j / b
   }'
 }
 

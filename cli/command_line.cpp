@@ -1,14 +1,22 @@
 // Argument handling of kanzaro-convert: options, the value mode and exit statuses.
 #include "cli/command_line.h"
 
+#include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "cli/all_units.h"
 #include "cli/argument_parser.h"
 #include "cli/catalogue_listing.h"
+#include "cli/conversion_record.h"
+#include "cli/encoded_streams.h"
 #include "cli/factor_audit.h"
 #include "cli/line_modes.h"
+#include "cli/name_normalization.h"
 #include "cli/option_table.h"
+#include "cli/output_format.h"
+#include "cli/printable_text.h"
 #include "cli/result_line.h"
 #include "cli/unit_lookup.h"
 #include "cli/usage.h"
@@ -32,9 +40,30 @@ int Finish(const Streams& streams, int status) {
   return status;
 }
 
-LineOptions LineOptionsFor(const Streams& streams, FactorSource factors) {
-  return LineOptions{
-      .flush_each_line = streams.interactive_input, .errors = &streams.err, .factors = factors};
+FactorSource FactorsOf(const ParsedOptions& options) {
+  return options.exact ? FactorSource::kExact : FactorSource::kListed;
+}
+
+// `style` and `names` must outlive the options.
+LineOptions LineOptionsFor(const Streams& streams, const ParsedOptions& options,
+                           const ResultStyle& style,
+                           const std::array<std::string_view, 3>* names = nullptr) {
+  return LineOptions{.flush_each_line = streams.interactive_input,
+                     .errors = &streams.err,
+                     .factors = FactorsOf(options),
+                     .style = &style,
+                     .format = options.format,
+                     .names = names};
+}
+
+// After an unknown name: whether it was one of another encoding.
+void ReportNotUtf8(std::span<const std::string_view> names, const Streams& streams) {
+  for (const std::string_view name : names) {
+    if (IsWellFormedUtf8(name)) continue;
+    streams.err << "(the name is not valid UTF-8: arguments are read as UTF-8; --encoding cp932 is "
+                   "for standard input and output)\n";
+    return;
+  }
 }
 
 // [CATEGORY] FROM TO looked up, with the number of operands they took; an
@@ -55,44 +84,91 @@ std::optional<ResolvedUnits> ResolveArguments(std::span<const std::string_view> 
       break;
   }
   streams.err << error << "\n(kanzaro-convert --list shows the names)\n";
+  ReportNotUtf8(operands.first(std::min<std::size_t>(operands.size(), 3)), streams);
   status = kExitFailed;
   return std::nullopt;
 }
 
-FactorSource FactorsOf(const ParsedOptions& options) {
-  return options.exact ? FactorSource::kExact : FactorSource::kListed;
-}
-
-int RunValues(const ResolvedUnits& units, FactorSource factors,
+int RunValues(const ResolvedUnits& units, const LineOptions& options,
+              const std::array<std::string_view, 3>& names,
               std::span<const std::string_view> values, const Streams& streams) {
   int status = kExitConverted;
+  std::string outcome;
   std::string line;
   for (const std::string_view value : values) {
     line.clear();
     // One line per VALUE, an error line in its place, as in the line modes.
-    if (!AppendConversion(units, factors, value, line)) status = kExitFailed;
+    if (options.format == OutputFormat::kPlain) {
+      if (!AppendConversion(units, options.factors, *options.style, value, line)) {
+        status = kExitFailed;
+      }
+    } else {
+      outcome.clear();
+      const bool converted =
+          AppendConversion(units, options.factors, *options.style, value, outcome);
+      if (!converted) status = kExitFailed;
+      AppendConversionRecord(options.format, {names[0], names[1], names[2], value}, outcome,
+                             converted, line);
+    }
     streams.out << line << '\n';
   }
   return Finish(streams, status);
 }
 
+// --all [CATEGORY] FROM VALUE...: CATEGORY may be left out when FROM is no
+// category and names a unit of exactly one.
+int RunAll(const ParsedOptions& options, const Streams& streams) {
+  const std::span<const std::string_view> operands = options.operands;
+  if (operands.size() < 2) return UsageError(streams, Option(OptionId::kAll).misuse);
+  std::array<std::string_view, 2> names = {operands[0], operands[1]};
+  std::size_t names_used = 2;
+  if (!FindCategory(operands[0])) {
+    const std::vector<int> categories = CategoriesWithUnit(operands[0]);
+    if (categories.size() == 1) {
+      names = {UnitCatalogue::Category(categories.front()).ascii, operands[0]};
+      names_used = 1;
+    }
+  }
+  const bool named_category = names_used == 2 && FindCategory(operands[0]);
+  if (operands.size() <= names_used && (named_category || names_used == 1)) {
+    return UsageError(streams, Option(OptionId::kAll).misuse);
+  }
+  std::string error;
+  const std::optional<ResolvedUnits> units = ResolveUnits(names[0], names[1], names[1], error);
+  if (!units) {  // an unknown CATEGORY or FROM: say which, rather than how to call
+    streams.err << error << "\n(kanzaro-convert --list shows the names)\n";
+    ReportNotUtf8(operands.first(names_used), streams);
+    return kExitFailed;
+  }
+  const ResultStyle style = ResultStyleOf(options);
+  return Finish(streams, WriteAllUnits(*units, names, operands.subspan(names_used),
+                                       LineOptionsFor(streams, options, style), streams.out));
+}
+
 // [CATEGORY] FROM TO [VALUE...]: the values given, else a column on standard input.
 int RunConversionMode(const ParsedOptions& options, const Streams& streams) {
+  if (options.all) return RunAll(options, streams);
   const std::span<const std::string_view> operands = options.operands;
   std::size_t names = 0;
   int status = kExitConverted;
   const std::optional<ResolvedUnits> units =
       ResolveArguments(operands, "CATEGORY, FROM and TO are all needed", streams, names, status);
   if (!units) return status;
+  // The request as given, echoed in records; an inferred category by its spelling.
+  const std::array<std::string_view, 3> echo =
+      names == 3 ? std::array<std::string_view, 3>{operands[0], operands[1], operands[2]}
+                 : std::array<std::string_view, 3>{UnitCatalogue::Category(units->category).ascii,
+                                                   operands[0], operands[1]};
+  const ResultStyle style = ResultStyleOf(options);
+  const LineOptions line_options = LineOptionsFor(streams, options, style, &echo);
   if (operands.size() == names) {
     if (streams.interactive_input) {
       streams.err << "kanzaro-convert: reading VALUEs from the terminal, one a line; end with "
                   << streams.end_of_input_keys << '\n';
     }
-    return Finish(streams, RunColumn(*units, streams.in, streams.out,
-                                     LineOptionsFor(streams, FactorsOf(options))));
+    return Finish(streams, RunColumn(*units, streams.in, streams.out, line_options));
   }
-  return RunValues(*units, FactorsOf(options), operands.subspan(names), streams);
+  return RunValues(*units, line_options, echo, operands.subspan(names), streams);
 }
 
 int RunBatchMode(const ParsedOptions& options, const Streams& streams) {
@@ -101,8 +177,9 @@ int RunBatchMode(const ParsedOptions& options, const Streams& streams) {
                    "terminal; end with "
                 << streams.end_of_input_keys << '\n';
   }
+  const ResultStyle style = ResultStyleOf(options);
   return Finish(streams,
-                RunBatch(streams.in, streams.out, LineOptionsFor(streams, FactorsOf(options))));
+                RunBatch(streams.in, streams.out, LineOptionsFor(streams, options, style)));
 }
 
 int RunExplainMode(const ParsedOptions& options, const Streams& streams) {
@@ -113,19 +190,14 @@ int RunExplainMode(const ParsedOptions& options, const Streams& streams) {
       ResolveArguments(options.operands, usage, streams, names, status);
   if (!units) return status;
   if (names != options.operands.size()) return UsageError(streams, usage);
-  if (units->category == UnitCatalogue::kTemperature) {
-    streams.err << "error: " << UnitCatalogue::Category(units->category).ascii
-                << " converts by formulas, not by a factor\n";
-    return kExitFailed;
-  }
-  WriteExplanation(*units, streams.out);
+  WriteExplanation(*units, streams.out, options.format);
   return Finish(streams, kExitConverted);
 }
 
 // Every category, or the one named.
 int RunListMode(const ParsedOptions& options, const Streams& streams) {
   if (options.operands.empty()) {
-    WriteCatalogue(streams.out);
+    WriteCatalogue(streams.out, options.format);
     return Finish(streams, kExitConverted);
   }
   int category = 0;
@@ -134,7 +206,7 @@ int RunListMode(const ParsedOptions& options, const Streams& streams) {
     streams.err << error << '\n';
     return kExitFailed;
   }
-  WriteCategory(category, streams.out);
+  WriteCategory(category, streams.out, options.format);
   return Finish(streams, kExitConverted);
 }
 
@@ -147,7 +219,9 @@ int RunTextMode(const ParsedOptions& options, const Streams& streams) {
   return Finish(streams, kExitConverted);
 }
 
-void WriteAuditTable(const ParsedOptions&, std::ostream& out) { WriteAudit(out); }
+void WriteAuditTable(const ParsedOptions& options, std::ostream& out) {
+  WriteAudit(out, options.format);
+}
 void WriteHelp(const ParsedOptions&, std::ostream& out) { out << HelpText(); }
 void WriteVersion(const ParsedOptions&, std::ostream& out) { out << VersionText() << '\n'; }
 
@@ -178,7 +252,8 @@ ModeFunction ModeFunctionFor(Mode mode) {
 int RunCommandLine(std::span<const std::string_view> args, const Streams& streams) {
   const ParseResult parsed = ParseArguments(args);
   if (!parsed.error.empty()) return UsageError(streams, parsed.error);
-  return ModeFunctionFor(parsed.options.mode)(parsed.options, streams);
+  const EncodedStreams encoded(streams, parsed.options.encoding);
+  return ModeFunctionFor(parsed.options.mode)(parsed.options, encoded.Get());
 }
 
 }  // namespace kanzaro::cli

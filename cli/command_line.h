@@ -19,6 +19,9 @@ struct Streams {
   bool interactive_input = false;  // standard input is a terminal
   // What ends the input typed at that terminal, for the hint shown there.
   std::string_view end_of_input_keys = "Ctrl+D";
+  // A Windows console, read or written as UTF-16, whatever --encoding says.
+  bool console_input = false;
+  bool console_output = false;
 };
 
 // `args` excludes the program name. Returns the exit status.

@@ -5,26 +5,27 @@
 #include <ostream>
 #include <string>
 
+#include "cli/output_format.h"
 #include "cli/unit_lookup.h"
 
 namespace kanzaro::cli {
 
-// The shortest text that reads back as `factor`, which gives back the digits
-// the table lists (0.621371192, 9.80665e-06).
-std::string ListedFactorText(double factor);
-// `factor` with 17 significant digits, enough to name the double exactly.
-std::string ExactFactorText(double factor);
 // (listed - exact) / exact as %+.3e would write it, whatever the locale.
 std::string DeviationText(double listed, double exact);
 
-// The header line, then one TSV line per ordered pair of units of every factor
+// The header line, then one line per ordered pair of units of every factor
 // category, in catalogue order: category, from, to (ASCII spellings), listed
-// factor, exact factor, deviation.
-void WriteAudit(std::ostream& out);
+// factor, exact factor (each the shortest text that reads back as its double),
+// deviation. Plain and TSV are the same; CSV and JSON as the record writer
+// writes them.
+void WriteAudit(std::ostream& out, OutputFormat format = OutputFormat::kPlain);
 
-// Five lines for one pair of a factor category: the listed factor, the exact
-// factor, the deviation, and the definitions of the two units.
-// Precondition: `units.category` converts by a factor table.
-void WriteExplanation(const ResolvedUnits& units, std::ostream& out);
+// Everything about one pair. For a factor category: the listed factor, its
+// mirror (TO -> FROM as listed) and their product, the exact factor and the
+// exact ratio, the deviation, the trusted digits and the two definitions; for
+// temperature the steps of its formula. Plain writes one labelled line each,
+// the other formats one record after a header.
+void WriteExplanation(const ResolvedUnits& units, std::ostream& out,
+                      OutputFormat format = OutputFormat::kPlain);
 
 }  // namespace kanzaro::cli

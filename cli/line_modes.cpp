@@ -7,8 +7,11 @@
 #include <string_view>
 
 #include "cli/command_line.h"
+#include "cli/conversion_record.h"
 #include "cli/index_request.h"
 #include "cli/line_reader.h"
+#include "cli/name_normalization.h"
+#include "cli/printable_text.h"
 #include "cli/result_line.h"
 
 namespace kanzaro::cli {
@@ -90,12 +93,14 @@ bool ResolveNamedRequest(std::string_view line, ResolvedUnits& units, std::strin
 // Converts one batch line, appending its output to `out`. The value is not
 // searched for a fourth TAB up front: a value holding one is no number and
 // so never converts, and only then does the field count replace the error.
-bool ConvertRequestLine(std::string_view line, FactorSource factors, std::string& out) {
+template <typename Convert>
+[[gnu::always_inline]] inline bool ConvertRequestLineWith(std::string_view line, std::string& out,
+                                                          Convert convert) {
   const std::size_t line_start = out.size();
   ResolvedUnits units;
   std::string_view value;
   if (ReadIndexRequest(line, units, value) || ResolveNamedRequest(line, units, value, out)) {
-    if (AppendConversion(units, factors, value, out)) return true;
+    if (convert(units, value, out)) return true;
   }
   if (value.find('\t') != std::string_view::npos) {
     out.resize(line_start);
@@ -104,18 +109,59 @@ bool ConvertRequestLine(std::string_view line, FactorSource factors, std::string
   return false;
 }
 
+[[gnu::always_inline]] inline bool ConvertRequestLine(std::string_view line, FactorSource factors,
+                                                      std::string& out) {
+  return ConvertRequestLineWith(
+      line, out, [factors](const ResolvedUnits& units, std::string_view value, std::string& o) {
+        return AppendConversion(units, factors, value, o);
+      });
+}
+
+bool ConvertRequestLine(std::string_view line, FactorSource factors, const ResultStyle& style,
+                        std::string& out) {
+  return ConvertRequestLineWith(
+      line, out,
+      [factors, &style](const ResolvedUnits& units, std::string_view value, std::string& o) {
+        return AppendConversion(units, factors, style, value, o);
+      });
+}
+
+// Converts one input line (`line`, or nothing when it was too long) into
+// `out` in the plain form; false when it did not convert.
 template <typename ConvertLine>
-int RunLines(std::istream& in, std::ostream& out, LineOptions options, ConvertLine convert_line) {
+[[gnu::always_inline]] inline bool PlainOutcome(LineStatus status, std::string_view line,
+                                                ConvertLine& convert_line, std::string& out) {
+  if (status == LineStatus::kTooLong) {
+    out += TooLongLine();
+    return false;
+  }
+  const std::size_t start = out.size();
+  if (convert_line(line, out)) return true;
+  // Bytes of another encoding are the likelier fault than the one named.
+  if (!IsWellFormedUtf8(line)) {
+    out.resize(start);
+    out += kNotUtf8Line;
+  }
+  return false;
+}
+
+template <typename ConvertLine, typename Echo>
+int RunLines(std::istream& in, std::ostream& out, LineOptions options, ConvertLine convert_line,
+             Echo echo) {
   LineReader reader(in);
   BlockWriter writer(out, options);
   bool all_converted = true;
+  std::string outcome;
   std::string_view line;
   for (LineStatus status; (status = reader.Next(line)) != LineStatus::kEnd;) {
     bool converted = false;
-    if (status == LineStatus::kTooLong) {
-      writer.Line() += TooLongLine();
+    if (options.format == OutputFormat::kPlain) {
+      converted = PlainOutcome(status, line, convert_line, writer.Line());
     } else {
-      converted = convert_line(line, writer.Line());
+      outcome.clear();
+      converted = PlainOutcome(status, line, convert_line, outcome);
+      const RequestEcho request = status == LineStatus::kTooLong ? RequestEcho{} : echo(line);
+      AppendConversionRecord(options.format, request, outcome, converted, writer.Line());
     }
     all_converted = all_converted && converted;
     writer.EndLine();
@@ -129,21 +175,44 @@ int RunLines(std::istream& in, std::ostream& out, LineOptions options, ConvertLi
   return all_converted ? kExitConverted : kExitFailed;
 }
 
+const ResultStyle& StyleOf(const LineOptions& options) {
+  static const ResultStyle kDefault;
+  return options.style != nullptr ? *options.style : kDefault;
+}
+
 }  // namespace
 
 int RunBatch(std::istream& in, std::ostream& out, LineOptions options) {
-  return RunLines(in, out, options,
-                  [factors = options.factors](std::string_view line, std::string& line_out) {
-                    return ConvertRequestLine(line, factors, line_out);
-                  });
+  const ResultStyle& style = StyleOf(options);
+  if (style.IsDefault()) {
+    // The common case keeps the window's text path, with no style to consult.
+    return RunLines(
+        in, out, options,
+        [factors = options.factors](std::string_view line, std::string& line_out) {
+          return ConvertRequestLine(line, factors, line_out);
+        },
+        EchoOfBatchLine);
+  }
+  return RunLines(
+      in, out, options,
+      [factors = options.factors, &style](std::string_view line, std::string& line_out) {
+        return ConvertRequestLine(line, factors, style, line_out);
+      },
+      EchoOfBatchLine);
 }
 
 int RunColumn(const ResolvedUnits& units, std::istream& in, std::ostream& out,
               LineOptions options) {
-  return RunLines(in, out, options,
-                  [&units, factors = options.factors](std::string_view value, std::string& line) {
-                    return AppendConversion(units, factors, value, line);
-                  });
+  return RunLines(
+      in, out, options,
+      [&units, factors = options.factors, &style = StyleOf(options)](std::string_view value,
+                                                                     std::string& line) {
+        return AppendConversion(units, factors, style, value, line);
+      },
+      [names = options.names](std::string_view value) {
+        if (names == nullptr) return RequestEcho{{}, {}, {}, value};
+        return RequestEcho{(*names)[0], (*names)[1], (*names)[2], value};
+      });
 }
 
 }  // namespace kanzaro::cli

@@ -1,9 +1,12 @@
 // The two line-oriented modes: --batch requests and a column of values.
 #pragma once
 
+#include <array>
 #include <istream>
 #include <ostream>
+#include <string_view>
 
+#include "cli/output_format.h"
 #include "cli/unit_lookup.h"
 #include "engine/conversion.h"
 
@@ -18,7 +21,18 @@ struct LineOptions {
   std::ostream* errors = nullptr;
   // Listed factors, as the window converts, or the exact ones (--exact).
   FactorSource factors = FactorSource::kListed;
+  // Digits and notation of the results; null for the default. (Pointers, so
+  // that designated initializers may leave them out without a warning.)
+  const ResultStyle* style = nullptr;
+  // Plain lines, or one record a line (cli/conversion_record.h).
+  OutputFormat format = OutputFormat::kPlain;
+  // CATEGORY, FROM and TO as given, echoed in the column mode's records.
+  const std::array<std::string_view, 3>* names = nullptr;
 };
+
+// The error line for an input line that does not convert and is not UTF-8.
+inline constexpr std::string_view kNotUtf8Line =
+    "error: the line is not valid UTF-8 (for a Shift_JIS file use --encoding cp932)";
 
 // Reads CATEGORY<TAB>FROM<TAB>TO<TAB>VALUE lines and writes exactly one line
 // for each: the result text or an "error:" line. Returns 0 when every line

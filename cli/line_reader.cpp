@@ -46,7 +46,15 @@ bool LineReader::RefillFromSource() {
   const std::streamsize got = source_->sgetn(buffer_.data(), wanted);
   begin_ = 0;
   end_ = got > 0 ? static_cast<std::size_t>(got) : 0;
-  return end_ > 0;
+  if (first_fill_ && end_ > 0) {
+    // Checked once per input, not once per line.
+    first_fill_ = false;
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (std::string_view(buffer_.data(), end_).starts_with(kByteOrderMark)) {
+      begin_ = kByteOrderMark.size();
+    }
+  }
+  return end_ > begin_ || Refill();
 }
 
 void LineReader::Keep(const char* begin, std::size_t size) {

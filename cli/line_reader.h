@@ -17,6 +17,8 @@ enum class LineStatus {
 
 // Splits a stream into lines at '\n', dropping one trailing '\r' (files saved
 // by spreadsheets end lines with CRLF). A last line without '\n' still counts.
+// A UTF-8 byte-order mark before the first line (Excel's "CSV UTF-8",
+// PowerShell 5.1) is no part of it and is dropped.
 // It reads only what the stream already holds or one read's worth, so a
 // terminal user gets each line as soon as it is typed.
 class LineReader {
@@ -44,6 +46,7 @@ class LineReader {
   std::string pending_;  // start of a line that crosses a refill
   bool too_long_ = false;
   bool read_failed_ = false;
+  bool first_fill_ = true;
 };
 
 }  // namespace kanzaro::cli

@@ -42,13 +42,17 @@ constexpr OptionSpec kOptions[] = {
     {OptionId::kExplain, "--explain", '\0', OptionKind::kMode, Mode::kExplain, "", {},
      "[CATEGORY] FROM TO", 0,
      "--explain takes CATEGORY FROM TO",
-     "Print the listed factor, the exact factor with 17 significant digits, the deviation "
-     "(listed - exact) / exact, and the definitions of the two units."},
+     "Print the listed factor, its mirror TO -> FROM as listed and their product, the exact "
+     "factor (the shortest text that reads back as its double) and the exact ratio itself "
+     "(pi/180), the deviation (listed - exact) / exact, the digits a result can be trusted to "
+     "(as --digits auto takes them), and the definitions of the two units; for temperature "
+     "the steps of the formula."},
     {OptionId::kAudit, "--audit", '\0', OptionKind::kMode, Mode::kAudit, "", {}, "", 0,
      "--audit takes no arguments",
      "Print a header line and one TSV line for each of the {pairs} ordered pairs of units of "
      "the factor categories, in catalogue order: category, from, to (ASCII spellings), listed "
-     "factor, exact factor and deviation, as --explain writes them."},
+     "factor, exact factor and deviation, as --explain writes them. With --format csv or "
+     "json, the same fields as CSV or JSON."},
     {OptionId::kExact, "--exact", '\0', OptionKind::kFlag, Mode::kConvert, "", {}, "",
      kConversionModes,
      "--exact goes with CATEGORY FROM TO [VALUE...] or with --batch",
@@ -56,14 +60,16 @@ constexpr OptionSpec kOptions[] = {
      "instead of the listed factor. Output, error lines and exit statuses are as without it."},
     {OptionId::kAll, "--all", '\0', OptionKind::kFlag, Mode::kConvert, "", {}, "",
      ModeBit(Mode::kConvert),
-     "--all goes with CATEGORY FROM VALUE...",
+     "--all goes with [CATEGORY] FROM VALUE...",
      "Convert each VALUE into every unit of its category, in catalogue order, each result "
-     "with its unit's name: --all CATEGORY FROM VALUE..."},
+     "with its unit's name: --all [CATEGORY] FROM VALUE..."},
     {OptionId::kDigits, "--digits", '\0', OptionKind::kDigits, Mode::kConvert, "N|auto",
      kDigitsWords, "", kConversionModes | ModeBit(Mode::kExplain),
      "--digits takes N ({min_digits} to {max_digits}) or auto",
      "Significant digits of the results, {min_digits} to {max_digits} (default 15, as the "
-     "window shows); auto shows the digits the factor can be trusted to."},
+     "window shows); auto shows the digits the factor can be trusted to: the most, at most "
+     "15, in which the listed and the exact factor agree (15 for an exact factor, with "
+     "--exact and for temperature)."},
     {OptionId::kNotation, "--notation", '\0', OptionKind::kChoice, Mode::kConvert,
      "auto|sci|eng", kNotationWords, "", kConversionModes | ModeBit(Mode::kExplain),
      "--notation takes auto, sci or eng",
@@ -73,12 +79,15 @@ constexpr OptionSpec kOptions[] = {
      "plain|tsv|csv|json", kFormatWords, "", kOutputModes,
      "--format takes plain, tsv, csv or json",
      "Write plain result lines, or one record a line as TSV, CSV (RFC 4180) or JSON, each "
-     "with the request, the result and a status."},
+     "with the request, the result and a status: category, from, to, value, result, status "
+     "(ok or error) and message, still one line for each input line and no header. --list, "
+     "--audit and --explain write a header line first in TSV and CSV."},
     {OptionId::kEncoding, "--encoding", '\0', OptionKind::kChoice, Mode::kConvert,
      "utf-8|utf-8-bom|cp932", kEncodingWords, "", kOutputModes,
      "--encoding takes utf-8, utf-8-bom or cp932",
      "The encoding of standard input and output: UTF-8, UTF-8 with a byte-order mark written "
-     "once (for Excel), or CP932, as Japanese Windows writes files."},
+     "once (for Excel), or CP932, as Japanese Windows writes files. A byte-order mark at the "
+     "start of the input is skipped under every one."},
 };
 
 constexpr UsageForm kUsageForms[] = {
@@ -88,6 +97,7 @@ constexpr UsageForm kUsageForms[] = {
     {"--batch", "CATEGORY<TAB>FROM<TAB>TO<TAB>VALUE lines"},
     {"--exact CATEGORY FROM TO [VALUE...]", "exact factors"},
     {"--exact --batch", ""},
+    {"--all [CATEGORY] FROM VALUE...", "every unit of the category"},
     {"--explain CATEGORY FROM TO", ""},
     {"--list [CATEGORY]", ""},
     {"--audit | --help | --version", ""},

@@ -74,9 +74,7 @@ void AppendEscaped(std::string_view bytes, std::string& out) {
 
 }  // namespace
 
-std::string PrintableText(std::string_view text) {
-  std::string printable;
-  printable.reserve(text.size());
+void AppendPrintableText(std::string_view text, std::string& printable) {
   for (std::size_t at = 0; at < text.size();) {
     const std::size_t length = SequenceLength(text, at);
     if (length == 0) {
@@ -92,6 +90,12 @@ std::string PrintableText(std::string_view text) {
     }
     at += length;
   }
+}
+
+std::string PrintableText(std::string_view text) {
+  std::string printable;
+  printable.reserve(text.size());
+  AppendPrintableText(text, printable);
   return printable;
 }
 

@@ -13,5 +13,7 @@ namespace kanzaro::cli {
 // so an echoed name can neither end the line, drive the terminal nor hide or
 // reorder what the line shows. Other characters pass unchanged.
 std::string PrintableText(std::string_view text);
+// The same appended to `out`.
+void AppendPrintableText(std::string_view text, std::string& out);
 
 }  // namespace kanzaro::cli

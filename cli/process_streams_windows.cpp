@@ -53,9 +53,15 @@ Streams ProcessStreams() {
   static std::optional<ConsoleStream> console_out;
   static std::optional<ConsoleStream> console_err;
   std::istream& in = ConsoleOr(std::cin, console_in);
-  return Streams{in, ConsoleOr(STD_OUTPUT_HANDLE, std::cout, console_out),
-                 ConsoleOr(STD_ERROR_HANDLE, std::cerr, console_err), console_in.has_value(),
-                 "Ctrl+Z then Enter"};
+  std::ostream& out = ConsoleOr(STD_OUTPUT_HANDLE, std::cout, console_out);
+  std::ostream& err = ConsoleOr(STD_ERROR_HANDLE, std::cerr, console_err);
+  return Streams{in,
+                 out,
+                 err,
+                 console_in.has_value(),
+                 "Ctrl+Z then Enter",
+                 console_in.has_value(),
+                 console_out.has_value()};
 }
 
 }  // namespace kanzaro::cli

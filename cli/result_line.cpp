@@ -2,7 +2,9 @@
 #include "cli/result_line.h"
 
 #include "engine/catalogue.h"
+#include "engine/number_format.h"
 #include "engine/number_text.h"
+#include "engine/trusted_digits.h"
 
 namespace kanzaro::cli {
 namespace {
@@ -14,8 +16,9 @@ bool IsTemperatureIdentity(const ResolvedUnits& units) {
   return units.category == UnitCatalogue::kTemperature && units.source == units.target;
 }
 
-ConversionStatus ConvertIdentity(const ConversionRequest& request, std::string& line) {
-  switch (ReadNumber(request.InputText, request.DecimalSeparator).status) {
+// What reading a temperature identity's text comes to.
+ConversionStatus IdentityStatus(ReadStatus read) {
+  switch (read) {
     case ReadStatus::kNotANumber:
       return {ConversionOutcome::Failed, kTypeMismatch};
     case ReadStatus::kOutOfRange:
@@ -23,6 +26,13 @@ ConversionStatus ConvertIdentity(const ConversionRequest& request, std::string& 
     case ReadStatus::kOk:
       break;
   }
+  return {ConversionOutcome::Converted, 0};
+}
+
+ConversionStatus ConvertIdentity(const ConversionRequest& request, std::string& line) {
+  const ConversionStatus status =
+      IdentityStatus(ReadNumber(request.InputText, request.DecimalSeparator).status);
+  if (status.Outcome != ConversionOutcome::Converted) return status;
   return AppendConvertedText(request, line);  // the text as given, like the window
 }
 
@@ -45,8 +55,10 @@ std::string FailureLine(const ConversionStatus& result) {
   }
 }
 
-bool AppendConversion(const ResolvedUnits& units, FactorSource factors, std::string_view value,
-                      std::string& line) {
+namespace {
+
+ConversionRequest RequestFor(const ResolvedUnits& units, FactorSource factors,
+                             std::string_view value) {
   ConversionRequest request;
   request.CategoryIndex = units.category;
   request.SourceIndex = units.source;
@@ -54,12 +66,51 @@ bool AppendConversion(const ResolvedUnits& units, FactorSource factors, std::str
   request.InputText = value;
   request.DecimalSeparator = ".";
   request.Factors = factors;
+  return request;
+}
+
+}  // namespace
+
+bool AppendConversion(const ResolvedUnits& units, FactorSource factors, std::string_view value,
+                      std::string& line) {
+  const ConversionRequest request = RequestFor(units, factors, value);
   // The result goes straight into the caller's line, with no text of its own.
   const ConversionStatus status = IsTemperatureIdentity(units) ? ConvertIdentity(request, line)
                                                                : AppendConvertedText(request, line);
   if (status.Outcome == ConversionOutcome::Converted) return true;
   line += FailureLine(status);
   return false;
+}
+
+NumberFormat NumberFormatFor(const ResolvedUnits& units, FactorSource factors,
+                             const ResultStyle& style) {
+  NumberFormat format = style.number;
+  if (style.automatic)
+    format.digits = TrustedDigits(units.category, units.source, units.target, factors);
+  return format;
+}
+
+bool AppendConversion(const ResolvedUnits& units, FactorSource factors, const ResultStyle& style,
+                      std::string_view value, std::string& line) {
+  if (style.IsDefault()) return AppendConversion(units, factors, value, line);
+  const ConversionRequest request = RequestFor(units, factors, value);
+  ConversionStatus status;
+  double result = 0.0;
+  if (IsTemperatureIdentity(units)) {
+    const ReadNumberResult read = ReadNumber(value, request.DecimalSeparator);
+    status = IdentityStatus(read.status);
+    result = read.value;
+  } else {
+    const ConvertedValue converted = ConvertToValue(request);
+    status = converted.status;
+    result = converted.value;
+  }
+  if (status.Outcome != ConversionOutcome::Converted) {
+    line += FailureLine(status);
+    return false;
+  }
+  AppendFormattedNumber(line, result, NumberFormatFor(units, factors, style));
+  return true;
 }
 
 }  // namespace kanzaro::cli

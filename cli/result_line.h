@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/output_format.h"
 #include "cli/unit_lookup.h"
 #include "engine/conversion.h"
 
@@ -17,5 +18,15 @@ std::string FailureLine(const ConversionStatus& result);
 // without a newline. Returns whether the value converted.
 bool AppendConversion(const ResolvedUnits& units, FactorSource factors, std::string_view value,
                       std::string& line);
+
+// The same with the result written in `style`. The default style is the
+// window's text, as above; any other writes a temperature identity's number
+// in the style too, not the text as given.
+bool AppendConversion(const ResolvedUnits& units, FactorSource factors, const ResultStyle& style,
+                      std::string_view value, std::string& line);
+
+// The significant digits `style` gives a result of this pair.
+NumberFormat NumberFormatFor(const ResolvedUnits& units, FactorSource factors,
+                             const ResultStyle& style);
 
 }  // namespace kanzaro::cli

@@ -6,6 +6,7 @@
 
 #include "cli/argument_parser.h"
 #include "cli/option_table.h"
+#include "cli/platform_help.h"
 #include "kanzaro/app_info.h"
 
 namespace kanzaro::cli {
@@ -34,11 +35,12 @@ constexpr std::string_view kDescription =
     "\n"
     "VALUE is a decimal number: an optional sign, digits with at most one \".\" and\n"
     "an optional exponent (12, -0.5, .5, 5., 1e3, 2.5E-4). Results have at most 15\n"
-    "significant digits, \".\" as the decimal separator and the exponent form for\n"
-    "very large or small magnitudes (1.01972E-07). A temperature converted to its\n"
-    "own unit is the VALUE text as given (+1.50 stays +1.50), once it reads as a\n"
-    "number. Names echoed in error lines show control characters, invisible and\n"
-    "direction-changing format characters and bytes that are not UTF-8 as \\xNN.\n"
+    "significant digits (--digits chooses others), \".\" as the decimal separator\n"
+    "and the exponent form for very large or small magnitudes (1.01972E-07). A\n"
+    "temperature converted to its own unit is the VALUE text as given (+1.50 stays\n"
+    "+1.50), once it reads as a number. Names echoed in error lines show control\n"
+    "characters, invisible and direction-changing format characters and bytes that\n"
+    "are not UTF-8 as \\xNN.\n"
     "\n"
     "Options may stand anywhere before \"--\", which ends them; a VALUE such as -5\n"
     "or -.5 is never taken for one.\n"
@@ -67,19 +69,7 @@ constexpr std::string_view kEpilogue =
     "  0  everything converted\n"
     "  1  at least one conversion failed (or the output could not be written)\n"
     "  2  usage error\n"
-    "\n"
-    "Examples:\n"
-    "  kanzaro-convert temperature K degC 300           prints 26.85\n"
-    "  kanzaro-convert 長さ km mile 1 2                 prints 0.621371192 and 1.242742384\n"
-    "  kanzaro-convert psi kPa 1                        prints 6.894873272\n"
-    "  cut -f2 data.tsv | kanzaro-convert pressure lbf/in2 kPa\n"
-    "  printf 'time\\ts\\td\\t86400\\n' | kanzaro-convert --batch\n"
-    "                                                   prints 1.00000224\n"
-    "  kanzaro-convert --exact time s d 86400           prints 1\n"
-    "  kanzaro-convert --exact angle deg rad 180        prints 3.14159265358979\n"
-    "  kanzaro-convert --explain volume USgal m3\n"
-    "  kanzaro-convert --audit | awk -F'\\t' 'NR > 1 && ($6 > 1e-4 || $6 < -1e-4)'\n"
-    "                                 lists the pairs off by more than 1e-4\n";
+    "\n";
 
 void PadTo(std::string& text, std::size_t line_start, std::size_t column) {
   const std::size_t used = text.size() - line_start;
@@ -183,7 +173,7 @@ std::string_view UsageText() {
 std::string_view HelpText() {
   static const std::string text = std::string(kIntroduction) + "\n" + Synopsis() + "\n" +
                                   ExpandFigures(kDescription) + "\n" + OptionsSection() + "\n" +
-                                  std::string(kEpilogue);
+                                  std::string(kEpilogue) + std::string(PlatformHelpText());
   return text;
 }
 

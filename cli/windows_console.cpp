@@ -74,7 +74,8 @@ bool ConsoleOutputBuffer::Write(bool everything) {
 }
 
 ConsoleInputBuffer::ConsoleInputBuffer(void* console, std::size_t units_per_read)
-    : console_(console), units_per_read_(std::clamp<std::size_t>(units_per_read, 1, kUnitsPerRead)) {
+    : console_(console),
+      units_per_read_(std::clamp<std::size_t>(units_per_read, 1, kUnitsPerRead)) {
   setg(text_.data(), text_.data(), text_.data());
 }
 
@@ -100,9 +101,9 @@ ConsoleInputBuffer::int_type ConsoleInputBuffer::underflow() {
     if (!ended_ && count > 0 && IsHighHalf(units_[count - 1])) held_high_half_ = units_[--count];
     if (count == 0) continue;
     // Without WC_ERR_INVALID_CHARS a lone half becomes U+FFFD.
-    const int bytes = WideCharToMultiByte(CP_UTF8, 0, units_.data(), static_cast<int>(count),
-                                          text_.data(), static_cast<int>(text_.size()), nullptr,
-                                          nullptr);
+    const int bytes =
+        WideCharToMultiByte(CP_UTF8, 0, units_.data(), static_cast<int>(count), text_.data(),
+                            static_cast<int>(text_.size()), nullptr, nullptr);
     if (bytes <= 0) return traits_type::eof();
     setg(text_.data(), text_.data(), text_.data() + bytes);
     return traits_type::to_int_type(text_[0]);

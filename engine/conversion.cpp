@@ -7,14 +7,13 @@
 #include "engine/catalogue.h"
 #include "engine/factor_table.h"
 #include "engine/number_text.h"
+#include "engine/temperature_steps.h"
 #include "engine/unit_definitions.h"
 
 namespace kanzaro {
 namespace {
 
 enum TemperatureUnit { kCelsius = 0, kFahrenheit = 1, kKelvin = 2 };
-
-constexpr double kKelvinOffset = 273.15;
 
 // What a conversion comes to before any text is written. Sixteen bytes, so
 // that it comes back in registers.
@@ -42,7 +41,8 @@ static_assert(static_cast<int>(ConversionOutcome::Converted) == 0 &&
 
 Computed Failed(std::int32_t code) { return {0.0, code, Computed::Kind::kFailed}; }
 
-// Every step is its own double operation, in this order: merging "* 9 / 5"
+// The steps of engine/temperature_steps.h spelled out. Every step is its own
+// double operation, in this order: merging "* 9 / 5"
 // into "* 1.8" would change the last bits and so some shown results.
 double ApplyTemperatureSteps(double x, int source, int target) {
   if (source == kFahrenheit) {
@@ -135,6 +135,13 @@ ConversionStatus AppendConvertedText(const ConversionRequest& request, std::stri
     text += request.InputText;
   }
   return {computed.Outcome(), computed.failure_code};
+}
+
+ConvertedValue ConvertToValue(const ConversionRequest& request) noexcept {
+  const Computed computed = Compute(request);
+  return {{computed.Outcome(), computed.failure_code},
+          computed.value,
+          computed.kind == Computed::Kind::kInputText};
 }
 
 }  // namespace kanzaro

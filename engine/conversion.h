@@ -56,4 +56,15 @@ struct ConversionStatus {
 // instead of returned, for callers that gather many results in one buffer.
 ConversionStatus AppendConvertedText(const ConversionRequest& request, std::string& text) noexcept;
 
+// What a conversion comes to before any text is written, for callers that
+// write the number in a form of their own. `value` is the result when the
+// outcome is Converted and `is_input_text` is false; a temperature identity
+// sets `is_input_text`: its result is the request's text, unread.
+struct ConvertedValue {
+  ConversionStatus status;
+  double value = 0.0;
+  bool is_input_text = false;
+};
+ConvertedValue ConvertToValue(const ConversionRequest& request) noexcept;
+
 }  // namespace kanzaro

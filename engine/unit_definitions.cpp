@@ -75,16 +75,35 @@ std::string DecimalText(const BigUnsigned& numerator, const BigUnsigned& denomin
 
 constexpr int kShownDigits = 21;
 
-std::string SiValueText(const ExactQuantity& quantity) {
+// Whether numerator / denominator, in lowest terms, has a decimal expansion
+// that ends: the denominator holds no prime but 2 and 5.
+bool Terminates(BigUnsigned denominator) {
+  for (const std::uint64_t prime : {2u, 5u}) {
+    const BigUnsigned divisor(prime);
+    for (;;) {
+      BigUnsigned::QuotientAndRemainder split = BigUnsigned::Divide(denominator, divisor);
+      if (!split.remainder.IsZero()) break;
+      denominator = std::move(split.quotient);
+    }
+  }
+  return denominator == BigUnsigned(1);
+}
+
+std::string PiText(int power) {
+  const int magnitude = std::abs(power);
+  return magnitude == 1 ? "pi" : "pi^" + std::to_string(magnitude);
+}
+
+std::string ExpansionText(const ExactQuantity& quantity, int significant) {
   if (quantity.pi_power == 0) {
-    return DecimalText(quantity.numerator, quantity.denominator, kShownDigits);
+    return DecimalText(quantity.numerator, quantity.denominator, significant);
   }
   // Only the digits both ends of pi's interval agree on.
   const Bounds bounds = PiBounds(quantity);
   const std::string lower =
-      DecimalText(bounds.lower.numerator, bounds.lower.denominator, kShownDigits);
+      DecimalText(bounds.lower.numerator, bounds.lower.denominator, significant);
   const std::string upper =
-      DecimalText(bounds.upper.numerator, bounds.upper.denominator, kShownDigits);
+      DecimalText(bounds.upper.numerator, bounds.upper.denominator, significant);
   if (lower == upper) return lower;
   std::size_t common = 0;
   while (common < lower.size() && common < upper.size() && lower[common] == upper[common]) {
@@ -163,11 +182,37 @@ const FactorTable& ExactFactorTableOf(int category) {
   return tables.Of(category);
 }
 
+std::string ExactRatioDigits(int category, int from, int to, int significant) {
+  return ExpansionText(ExactRatioOf(category, from, to), significant);
+}
+
+std::string ExactRatioText(int category, int from, int to) {
+  const ExactQuantity ratio = ExactRatioOf(category, from, to);
+  const BigUnsigned divisor = GreatestCommonDivisor(ratio.numerator, ratio.denominator);
+  const BigUnsigned numerator = BigUnsigned::Divide(ratio.numerator, divisor).quotient;
+  const BigUnsigned denominator = BigUnsigned::Divide(ratio.denominator, divisor).quotient;
+  if (ratio.pi_power == 0) {
+    if (Terminates(denominator)) {
+      return DecimalText(numerator, denominator, std::numeric_limits<int>::max());
+    }
+    return numerator.ToDecimal() + "/" + denominator.ToDecimal();
+  }
+  const BigUnsigned one(1);
+  std::string upper = numerator.ToDecimal();
+  std::string lower = denominator == one ? std::string() : denominator.ToDecimal();
+  std::string& pi_side = ratio.pi_power > 0 ? upper : lower;
+  const bool pi_alone = pi_side.empty() || pi_side == "1";
+  pi_side = pi_alone ? PiText(ratio.pi_power) : pi_side + "*" + PiText(ratio.pi_power);
+  if (lower.empty()) return upper;
+  const bool lower_is_product = lower.find('*') != std::string::npos;
+  return upper + "/" + (lower_is_product ? "(" + lower + ")" : lower);
+}
+
 std::string DefinitionText(int category, int unit) {
   const CategoryData& data = kCategoryList[category];
   const std::string_view name = data.units[static_cast<std::size_t>(unit)].text;
   const std::string si_value =
-      SiValueText(ExactValueOf(category, unit)) + " " + std::string(data.si_unit);
+      ExpansionText(ExactValueOf(category, unit), kShownDigits) + " " + std::string(data.si_unit);
   std::string text = "1 " + std::string(name) + " = ";
   const std::string_view defined_as = DefinitionOf(category, unit).defined_as;
   if (!defined_as.empty() && defined_as != si_value) text += std::string(defined_as) + " = ";

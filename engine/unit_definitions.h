@@ -38,6 +38,17 @@ double ExactFactor(int category, int from, int to);
 // first use, once, safely from any thread. Precondition: as FactorTableOf.
 const FactorTable& ExactFactorTableOf(int category);
 
+// The exact ratio of two units as text: a terminating decimal in full
+// ("0.3048", "9702"), otherwise a fraction in lowest terms ("1/86400"); where pi
+// enters, always a fraction with pi in its place ("pi/180", "200/pi").
+// Preconditions as for ExactFactor.
+std::string ExactRatioText(int category, int from, int to);
+
+// The decimal expansion of the exact ratio, every digit when it ends, else cut
+// (not rounded) after `significant` significant digits and marked "...".
+// Preconditions as for ExactFactor.
+std::string ExactRatioDigits(int category, int from, int to, int significant);
+
 // The unit's definition in words, the way a reader checks it against its source:
 // "1 US gal = 231 in3 = 0.003785411784 m3". The value in the SI unit carries
 // every digit when its decimal expansion ends; otherwise it shows 21 significant

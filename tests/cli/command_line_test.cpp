@@ -8,23 +8,10 @@
 #include <vector>
 
 #include "kanzaro/app_info.h"
+#include "tests/cli/command_line_run.h"
 
 namespace kanzaro::cli {
 namespace {
-
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-Outcome RunWith(std::vector<std::string_view> args, const std::string& input = "") {
-  std::istringstream in(input);
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = RunCommandLine(args, Streams{in, out, err});
-  return {status, out.str(), err.str()};
-}
 
 struct StatusCase {
   const char* name;
@@ -90,7 +77,7 @@ TEST(RunCommandLine, StreamsAndExitStatuses) {
       {"explain, unknown unit", {"--explain", "length", "km", "kg"}, "",
        1, "", "error: unknown unit \"kg\" in length; did you mean km?\n"},
       {"explain temperature", {"--explain", "temperature", "K", "degC"}, "",
-       1, "", "error: temperature converts by formulas, not by a factor\n"},
+       0, "formula steps  subtract 273.15\ntrusted digits 15\n", ""},
       {"exact alone", {"--exact"}, "", 2, "", "--exact goes with"},
       {"exact with another option", {"--exact", "--list"}, "", 2, "", "--exact goes with"},
       {"exact twice", {"--exact", "--exact", "length", "m", "mm"}, "", 2, "", "--exact goes with"},

@@ -1,5 +1,5 @@
-// The texts of the factor audit: listed factors with the table's digits, exact
-// factors with 17 digits, deviations in %+.3e form; and the table's shape.
+// The texts of the factor audit: deviations in %+.3e form, the table's shape,
+// and the explanation of a pair.
 #include "cli/factor_audit.h"
 
 #include <gtest/gtest.h>
@@ -13,31 +13,6 @@
 
 namespace kanzaro::cli {
 namespace {
-
-struct FactorTextCase {
-  double factor;
-  const char* listed;
-  const char* exact;
-};
-
-TEST(FactorAuditText, ListedShortestExactSeventeenDigits) {
-  // clang-format off
-  const FactorTextCase cases[] = {
-      {1,           "1",           "1"},
-      {0.1,         "0.1",         "0.10000000000000001"},
-      {0.621371192, "0.621371192", "0.62137119200000002"},
-      {2.204585538, "2.204585538", "2.2045855379999999"},
-      {1609.344,    "1609.344",    "1609.3440000000001"},
-      {9.80665E-06, "9.80665e-06", "9.8066500000000004e-06"},
-      {1.0 / 3,     "0.3333333333333333", "0.33333333333333331"},
-      {1e22,        "1e+22",       "1e+22"},
-  };
-  // clang-format on
-  for (const FactorTextCase& c : cases) {
-    EXPECT_EQ(ListedFactorText(c.factor), c.listed) << c.listed;
-    EXPECT_EQ(ExactFactorText(c.factor), c.exact) << c.listed;
-  }
-}
 
 TEST(FactorAuditText, DeviationHasSignThreeDecimalsAndTwoDigitExponent) {
   EXPECT_EQ(DeviationText(1, 1), "+0.000e+00");
@@ -83,6 +58,55 @@ TEST(WriteAudit, EveryPairInCatalogueOrder) {
     }
   }
   EXPECT_FALSE(std::getline(in, line)) << line;
+}
+
+// The whole story of a pair: both listed directions, the exact factor without
+// noise and the exact ratio itself.
+TEST(WriteExplanation, FactorPairsAndTemperature) {
+  struct Case {
+    ResolvedUnits units;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {{2, 6, 2},
+       "listed factor  0.003785011\n"
+       "mirror factor  264.2\n"
+       "product        0.9999999062\n"
+       "exact factor   0.003785411784\n"
+       "exact ratio    0.003785411784\n"
+       "deviation      -1.059e-04\n"
+       "trusted digits 4\n"
+       "1 US gal = 231 in3 = 0.003785411784 m3\n"
+       "1 m3 = 1 m3\n"},
+      {{0, 5, 2},
+       "listed factor  0.3048\n"
+       "mirror factor  3.280839895\n"
+       "product        0.9999999999960001\n"
+       "exact factor   0.3048\n"
+       "exact ratio    0.3048\n"
+       "deviation      +0.000e+00\n"
+       "trusted digits 15\n"
+       "1 ft = 12 in = 0.3048 m\n"
+       "1 m = 1 m\n"},
+      {{7, 0, 1},
+       "listed factor  0.017453293\n"
+       "mirror factor  57.29577951\n"
+       "product        1.0000000274514265\n"
+       "exact factor   0.017453292519943295\n"
+       "exact ratio    pi/180\n"
+       "deviation      +2.751e-08\n"
+       "trusted digits 8\n"
+       "1 deg = pi/180 rad = 0.0174532925199432957692... rad\n"
+       "1 rad = 1 rad\n"},
+      {{12, 2, 1},
+       "formula steps  subtract 273.15, multiply by 9, divide by 5, add 32\n"
+       "trusted digits 15\n"},
+  };
+  for (const Case& c : cases) {
+    std::ostringstream out;
+    WriteExplanation(c.units, out);
+    EXPECT_EQ(out.str(), c.expected);
+  }
 }
 
 }  // namespace

@@ -187,5 +187,49 @@ TEST(UnitDefinitionsTest, DefinitionTextsGiveTheDerivationAndEveryDigit) {
   }
 }
 
+// The exact ratio as text: whole decimals, lowest-terms fractions, pi by name.
+TEST(UnitDefinitionsTest, ExactRatioTexts) {
+  struct Case {
+    int category;
+    int from;
+    int to;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {0, 5 /*ft*/, 2 /*m*/, "0.3048"},    {0, 0 /*mm*/, 0 /*mm*/, "1"},
+      {0, 2 /*m*/, 5 /*ft*/, "1250/381"},  {2, 6 /*US gal*/, 2 /*m3*/, "0.003785411784"},
+      {2, 5 /*bbl*/, 3 /*in3*/, "9702"},   {2, 0 /*mm3*/, 2 /*m3*/, "0.000000001"},
+      {6, 0 /*s*/, 3 /*d*/, "1/86400"},    {7, 0 /*deg*/, 1 /*rad*/, "pi/180"},
+      {7, 1 /*rad*/, 0 /*deg*/, "180/pi"}, {7, 2 /*grad*/, 1 /*rad*/, "pi/200"},
+      {7, 0 /*deg*/, 2 /*grad*/, "10/9"},  {7, 2 /*grad*/, 0 /*deg*/, "0.9"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ExactRatioText(c.category, c.from, c.to), c.expected)
+        << PairName(c.category, c.from, c.to);
+  }
+}
+
+// Every ratio without pi, read back, is the exact factor: a decimal through
+// from_chars, a fraction through exact division.
+TEST(UnitDefinitionsTest, ExactRatioTextsReadBackAsTheExactFactor) {
+  for (int c = 0; c < kFactorCategoryCount; ++c) {
+    for (int a = 0; a < kUnitCounts[c]; ++a) {
+      for (int b = 0; b < kUnitCounts[c]; ++b) {
+        const std::string text = ExactRatioText(c, a, b);
+        if (text.find("pi") != std::string::npos) continue;  // the named cases above
+        const std::size_t slash = text.find('/');
+        double value = 0;
+        if (slash == std::string::npos) {
+          value = std::stod(text);
+        } else {
+          value = RoundQuotientToDouble(BigUnsigned::FromDecimal(text.substr(0, slash)),
+                                        BigUnsigned::FromDecimal(text.substr(slash + 1)));
+        }
+        EXPECT_EQ(value, ExactFactor(c, a, b)) << PairName(c, a, b) << " " << text;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kanzaro

@@ -1,0 +1,93 @@
+// Conversion records.
+#include "cli/conversion_record.h"
+
+#include <cstring>
+
+#include "cli/record_writer.h"
+
+namespace kanzaro::cli {
+
+RequestEcho EchoOfBatchLine(std::string_view line) {
+  std::array<std::string_view, 4> fields;
+  for (std::size_t i = 0; i < 3; ++i) {
+    const std::size_t tab = line.find('\t');
+    if (tab == std::string_view::npos) {
+      fields[i] = line;
+      line = {};
+      break;
+    }
+    fields[i] = line.substr(0, tab);
+    line.remove_prefix(tab + 1);
+  }
+  fields[3] = line;
+  return {fields[0], fields[1], fields[2], fields[3]};
+}
+
+namespace {
+
+// The JSON text around the values, for records that need no escaping: one
+// write of known size, where the general writer appends piece by piece.
+template <std::size_t N>
+char* PutLiteral(char* at, const char (&text)[N]) {
+  std::memcpy(at, text, N - 1);
+  return at + N - 1;
+}
+
+char* Put(char* at, std::string_view text) {
+  if (!text.empty()) std::memcpy(at, text.data(), text.size());
+  return at + text.size();
+}
+
+void AppendPlainJsonRecord(const std::array<std::string_view, 7>& values, std::string& out) {
+  static_assert(kConversionFields.size() == 7, "one literal piece between each two values");
+  constexpr std::size_t kLiteralBytes = sizeof(R"({"category":"","from":"","to":"","value":"",)"
+                                               R"("result":"","status":"","message":""})") -
+                                        1;
+  std::size_t size = kLiteralBytes;
+  for (const std::string_view value : values) size += value.size();
+  const std::size_t start = out.size();
+  out.resize(start + size);
+  char* at = out.data() + start;
+  at = Put(PutLiteral(at, R"({"category":")"), values[0]);
+  at = Put(PutLiteral(at, R"(","from":")"), values[1]);
+  at = Put(PutLiteral(at, R"(","to":")"), values[2]);
+  at = Put(PutLiteral(at, R"(","value":")"), values[3]);
+  at = Put(PutLiteral(at, R"(","result":")"), values[4]);
+  at = Put(PutLiteral(at, R"(","status":")"), values[5]);
+  at = Put(PutLiteral(at, R"(","message":")"), values[6]);
+  PutLiteral(at, R"("})");
+}
+
+}  // namespace
+
+void AppendConversionRecord(OutputFormat format, const RequestEcho& echo, std::string_view outcome,
+                            bool converted, std::string& out) {
+  constexpr std::string_view kErrorPrefix = "error: ";
+  std::string_view result = outcome;
+  std::string_view message;
+  if (!converted) {
+    result = {};
+    message = outcome.starts_with(kErrorPrefix) ? outcome.substr(kErrorPrefix.size()) : outcome;
+  }
+  const std::array<std::string_view, kConversionFields.size()> values = {
+      echo.category, echo.from, echo.to, echo.value, result, converted ? "ok" : "error", message};
+  // The result and the status are the program's own number text and words.
+  if (format == OutputFormat::kJson && NeedsNoEscaping(echo.category) &&
+      NeedsNoEscaping(echo.from) && NeedsNoEscaping(echo.to) && NeedsNoEscaping(echo.value) &&
+      NeedsNoEscaping(message)) {
+    AppendPlainJsonRecord(values, out);
+    return;
+  }
+  const std::array<RecordField, kConversionFields.size()> fields = {{
+      {kConversionFields[0], values[0]},
+      {kConversionFields[1], values[1]},
+      {kConversionFields[2], values[2]},
+      {kConversionFields[3], values[3]},
+      {kConversionFields[4], values[4]},
+      {kConversionFields[5], values[5]},
+      {kConversionFields[6], values[6]},
+  }};
+  AppendRecord(format, fields, out);
+}
+
+}  // namespace kanzaro::cli

@@ -1,0 +1,37 @@
+// One conversion as a record: the request echoed, the result and its status.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "cli/output_format.h"
+
+namespace kanzaro::cli {
+
+// The names of a conversion record's fields, in their order; TSV and CSV
+// carry them in this order without a header, so that every output line
+// stays the line of its input.
+inline constexpr std::array<std::string_view, 7> kConversionFields = {
+    "category", "from", "to", "value", "result", "status", "message"};
+
+// The request as the user gave it.
+struct RequestEcho {
+  std::string_view category;
+  std::string_view from;
+  std::string_view to;
+  std::string_view value;
+};
+
+// A --batch line split into the fields it has; a line with fewer than four
+// leaves the rest empty, and the value is everything after the third TAB.
+RequestEcho EchoOfBatchLine(std::string_view line);
+
+// Appends the record of one conversion: `outcome` is what the plain format
+// prints for it, the result text or an "error:" line. Status "ok" with the
+// result, or "error" with the message (without "error: "). No newline.
+void AppendConversionRecord(OutputFormat format, const RequestEcho& echo, std::string_view outcome,
+                            bool converted, std::string& out);
+
+}  // namespace kanzaro::cli

@@ -1,0 +1,30 @@
+// --help's examples for cmd.exe, and what goes to pipes and files on Windows.
+#include "cli/platform_help.h"
+
+namespace kanzaro::cli {
+
+std::string_view PlatformHelpText() {
+  return "A console shows every character in any code page: kanzaro-convert writes to\n"
+         "it through its UTF-16 interface. Redirected to a pipe or a file it writes\n"
+         "UTF-8 with \"\\n\" line ends, and reads its input as UTF-8, skipping a\n"
+         "byte-order mark. Japanese Windows tools and cmd.exe pipes read CP932: use\n"
+         "--encoding cp932 for those files, and --encoding utf-8-bom for a file that\n"
+         "Excel is to open as UTF-8.\n"
+         "\n"
+         "Examples (cmd.exe):\n"
+         "  kanzaro-convert temperature K degC 300           prints 26.85\n"
+         "  kanzaro-convert 長さ km mile 1 2                 prints 0.621371192 and 1.242742384\n"
+         "  kanzaro-convert psi kPa 1                        prints 6.894873272\n"
+         "  kanzaro-convert time 秒(s) 日(d) 86400           prints 1.00000224\n"
+         "  kanzaro-convert --digits auto volume USgal m3 1  prints 0.003785\n"
+         "  kanzaro-convert --notation eng length m km 0.47  prints 470E-06\n"
+         "  kanzaro-convert --all length km 1                every length unit\n"
+         "  kanzaro-convert --batch --encoding cp932 < data.tsv > result.txt\n"
+         "  kanzaro-convert --batch --format csv --encoding utf-8-bom < data.tsv > result.csv\n"
+         "  kanzaro-convert --exact time s d 86400           prints 1\n"
+         "  kanzaro-convert --exact angle deg rad 180        prints 3.14159265358979\n"
+         "  kanzaro-convert --explain volume USgal m3\n"
+         "  kanzaro-convert --audit --format csv --encoding utf-8-bom > audit.csv\n";
+}
+
+}  // namespace kanzaro::cli

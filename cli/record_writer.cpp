@@ -1,0 +1,138 @@
+// TSV, CSV and JSON Lines records.
+#include "cli/record_writer.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "cli/printable_text.h"
+
+namespace kanzaro::cli {
+namespace {
+
+void AppendCsvField(std::string_view printable, std::string& out) {
+  if (printable.find_first_of(",\"") == std::string_view::npos) {
+    out += printable;
+    return;
+  }
+  out += '"';
+  for (const char c : printable) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  out += '"';
+}
+
+void AppendJsonString(std::string_view printable, std::string& out) {
+  out += '"';
+  for (const char c : printable) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  out += '"';
+}
+
+void AppendValue(OutputFormat format, std::string_view value, std::string& scratch,
+                 std::string& out) {
+  if (NeedsNoEscaping(value)) {
+    // Nothing to escape or quote in any format.
+    if (format != OutputFormat::kJson) {
+      out += value;
+      return;
+    }
+    out += '"';
+    out += value;
+    out += '"';
+    return;
+  }
+  scratch.clear();
+  AppendPrintableText(value, scratch);
+  switch (format) {
+    case OutputFormat::kCsv:
+      AppendCsvField(scratch, out);
+      break;
+    case OutputFormat::kJson:
+      AppendJsonString(scratch, out);
+      break;
+    default:
+      out += scratch;
+  }
+}
+
+char Separator(OutputFormat format) { return format == OutputFormat::kTsv ? '\t' : ','; }
+
+char* Put(char* at, std::string_view text) {
+  if (!text.empty()) std::memcpy(at, text.data(), text.size());
+  return at + text.size();
+}
+
+// Records whose values need no escaping, the usual ones, in one write: the
+// size is known up front, so no append checks the capacity byte by byte.
+void AppendPlainRecord(OutputFormat format, std::span<const RecordField> fields, std::string& out) {
+  const bool json = format == OutputFormat::kJson;
+  std::size_t size = json ? 1 : 0;
+  for (const RecordField& field : fields) {
+    size += field.value.size() + (json ? field.name.size() + 6 : 1);
+  }
+  if (!json && !fields.empty()) --size;
+  const std::size_t start = out.size();
+  out.resize(start + size);
+  char* at = out.data() + start;
+  const char separator = json ? ',' : Separator(format);
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (json) {
+      *at++ = i == 0 ? '{' : ',';
+      *at++ = '"';
+      at = Put(at, fields[i].name);
+      at = Put(at, "\":\"");
+      at = Put(at, fields[i].value);
+      *at++ = '"';
+    } else {
+      if (i > 0) *at++ = separator;
+      at = Put(at, fields[i].value);
+    }
+  }
+  if (json) *at++ = '}';
+}
+
+}  // namespace
+
+void AppendHeader(OutputFormat format, std::span<const std::string_view> names, std::string& out) {
+  if (format == OutputFormat::kJson) return;
+  std::string scratch;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) out += Separator(format);
+    AppendValue(format, names[i], scratch, out);
+  }
+}
+
+void AppendRecord(OutputFormat format, std::span<const RecordField> fields, std::string& out) {
+  const bool plain = std::all_of(fields.begin(), fields.end(), [](const RecordField& field) {
+    return NeedsNoEscaping(field.value);
+  });
+  if (plain) {
+    AppendPlainRecord(format, fields, out);
+    return;
+  }
+  std::string scratch;
+  if (format != OutputFormat::kJson) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      if (i > 0) out += Separator(format);
+      AppendValue(format, fields[i].value, scratch, out);
+    }
+    return;
+  }
+  char opening = '{';
+  for (const RecordField& field : fields) {
+    out += opening;
+    opening = ',';
+    // The names are the program's own, plain ASCII.
+    out += '"';
+    out += field.name;
+    out += "\":";
+    AppendValue(format, field.value, scratch, out);
+  }
+  out += '}';
+}
+
+}  // namespace kanzaro::cli
