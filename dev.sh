@@ -3,6 +3,7 @@
 #   ./dev.sh run    build and start the program
 #   ./dev.sh test   build and run every test through CTest
 #   ./dev.sh windows  build Qt (once, cached) and Kanzaro for Windows, run every test under Wine
+#   ./dev.sh install-ci-tools  install what .ci/run needs besides: clang, the benchmarks' tools
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -24,6 +25,10 @@ windows_packages=(g++-mingw-w64-x86-64-posix wine64 fonts-wine dpkg-dev cmake ni
                   qt6-base-dev qt6-base-dev-tools googletest xvfb xauth
                   fonts-ipafont-gothic fonts-dejavu-core nsis unzip binutils qt6-translations-l10n
                   python3)
+
+# .ci/run's builds besides these: clang with its sanitizer and fuzzer runtime,
+# Google Benchmark, GNU time and valgrind for the benchmark scripts.
+ci_packages=(clang libclang-rt-14-dev libbenchmark-dev time valgrind)
 
 install_missing() {
   local missing=()
@@ -103,8 +108,11 @@ case "${1:-}" in
     timed test_windows
     timed package_windows
     ;;
+  install-ci-tools)
+    install_missing "${ci_packages[@]}"
+    ;;
   *)
-    echo "usage: $0 run|test|windows" >&2
+    echo "usage: $0 run|test|windows|install-ci-tools" >&2
     exit 2
     ;;
 esac

@@ -85,7 +85,7 @@ bool ResolveNamedRequest(std::string_view line, ResolvedUnits& units, std::strin
     return false;
   }
   std::string error;
-  if (ResolveUnits(names[0], names[1], names[2], units, error)) return true;
+  if (ResolveUnitsInto(names[0], names[1], names[2], units, error)) return true;
   out += error;
   return false;
 }

@@ -270,8 +270,8 @@ bool ResolveCategory(std::string_view name, int& category, std::string& error) {
   return true;
 }
 
-bool ResolveUnits(std::string_view category, std::string_view from, std::string_view to,
-                  ResolvedUnits& units, std::string& error) {
+bool ResolveUnitsInto(std::string_view category, std::string_view from, std::string_view to,
+                      ResolvedUnits& units, std::string& error) {
   int category_index = 0;
   return ResolveCategory(category, category_index, error) &&
          ResolveInCategory(category_index, from, to, units, error);
@@ -280,7 +280,7 @@ bool ResolveUnits(std::string_view category, std::string_view from, std::string_
 std::optional<ResolvedUnits> ResolveUnits(std::string_view category, std::string_view from,
                                           std::string_view to, std::string& error) {
   ResolvedUnits units;
-  if (!ResolveUnits(category, from, to, units, error)) return std::nullopt;
+  if (!ResolveUnitsInto(category, from, to, units, error)) return std::nullopt;
   return units;
 }
 

@@ -25,7 +25,7 @@ std::optional<int> FindUnit(const UnitCategory& category, std::string_view name)
 // The categories with a unit of this name, in catalogue order; none for an index.
 std::vector<int> CategoriesWithUnit(std::string_view name);
 
-// FindCategory, or false with `error` set as ResolveUnits sets it.
+// FindCategory, or false with `error` set as ResolveUnitsInto sets it.
 bool ResolveCategory(std::string_view name, int& category, std::string& error);
 
 // Indices ready for a ConversionRequest, all within the catalogue.
@@ -35,16 +35,15 @@ struct ResolvedUnits {
   std::int16_t target = 0;
 };
 
-// Looks up all three names; on failure returns nullopt and sets `error` to a
-// line beginning "error:" that names the culprit and, where one is near, the
-// names it may have meant.
+// Looks up all three names into `units`, returning whether all three were
+// found; on failure sets `error` to a line beginning "error:" that names the
+// culprit and, where one is near, the names it may have meant. For a loop over
+// many lines: an optional's round trip through memory costs a stall on each.
+bool ResolveUnitsInto(std::string_view category, std::string_view from, std::string_view to,
+                      ResolvedUnits& units, std::string& error);
+// ResolveUnitsInto as an optional, nullopt on failure.
 std::optional<ResolvedUnits> ResolveUnits(std::string_view category, std::string_view from,
                                           std::string_view to, std::string& error);
-// The same into `units`, returning whether all three were found: for a loop
-// over many lines, where the optional's round trip through memory costs a
-// stall on each.
-bool ResolveUnits(std::string_view category, std::string_view from, std::string_view to,
-                  ResolvedUnits& units, std::string& error);
 
 enum class OperandsStatus {
   kResolved,

@@ -18,28 +18,16 @@ enum TemperatureUnit { kCelsius = 0, kFahrenheit = 1, kKelvin = 2 };
 // What a conversion comes to before any text is written. Sixteen bytes, so
 // that it comes back in registers.
 struct Computed {
-  enum class Kind : std::uint8_t {
-    kValue,         // `value` is the result
-    kInputText,     // a temperature identity: the text, unread, is the result
-    kNoConversion,  // as ConversionOutcome::NoConversion
-    kFailed,        // `failure_code` says why
-  };
-  double value = 0.0;
+  double value = 0.0;  // the result when Converted, unless `is_input_text`
   std::int32_t failure_code = 0;
-  Kind kind = Kind::kNoConversion;
+  ConversionOutcome outcome = ConversionOutcome::NoConversion;
+  bool is_input_text = false;  // a temperature identity: the text, unread, is the result
 
-  // The kinds are in the outcomes' order, the two results both Converted.
-  ConversionOutcome Outcome() const {
-    const int k = static_cast<int>(kind);
-    return static_cast<ConversionOutcome>(k == 0 ? 0 : k - 1);
-  }
+  ConversionStatus Status() const { return {outcome, failure_code}; }
 };
 static_assert(sizeof(Computed) == 16);
-static_assert(static_cast<int>(ConversionOutcome::Converted) == 0 &&
-              static_cast<int>(ConversionOutcome::NoConversion) == 1 &&
-              static_cast<int>(ConversionOutcome::Failed) == 2);
 
-Computed Failed(std::int32_t code) { return {0.0, code, Computed::Kind::kFailed}; }
+Computed Failed(std::int32_t code) { return {0.0, code, ConversionOutcome::Failed}; }
 
 // The steps of engine/temperature_steps.h spelled out. Every step is its own
 // double operation, in this order: merging "* 9 / 5"
@@ -66,7 +54,7 @@ double ApplyTemperatureSteps(double x, int source, int target) {
 // A step that leaves the double range stays infinite through the later ones.
 Computed Finish(double value) {
   if (!std::isfinite(value)) return Failed(kOverflow);
-  return {value, 0, Computed::Kind::kValue};
+  return {value, 0, ConversionOutcome::Converted};
 }
 
 Computed ReadFailure(ReadStatus status) {
@@ -80,7 +68,7 @@ Computed ConvertTemperature(const ConversionRequest& request) {
   if (source < 0 || source >= count) return {};
   if (target < 0 || target >= count) return {};
   if (source == target) {
-    return {0.0, 0, Computed::Kind::kInputText};
+    return {0.0, 0, ConversionOutcome::Converted, true};
   }
   const ReadNumberResult x = ReadNumber(request.InputText, request.DecimalSeparator);
   if (x.status != ReadStatus::kOk) return ReadFailure(x.status);
@@ -112,36 +100,38 @@ Computed ConvertTemperature(const ConversionRequest& request) {
   return {};
 }
 
-}  // namespace
-
-ConversionResult ConvertUnits(const ConversionRequest& request) noexcept {
+// The one text path, inlined into both entry points so that ConvertUnits pays
+// no call for being AppendConvertedText into a string of its own.
+[[gnu::always_inline]] inline ConversionStatus AppendResult(const ConversionRequest& request,
+                                                            std::string& text) {
   const Computed computed = Compute(request);
-  switch (computed.kind) {
-    case Computed::Kind::kValue:
-      return {ConversionOutcome::Converted, WriteNumber(computed.value, request.DecimalSeparator),
-              0};
-    case Computed::Kind::kInputText:
-      return {ConversionOutcome::Converted, std::string(request.InputText), 0};
-    default:
-      return {computed.Outcome(), std::string(), computed.failure_code};
+  if (computed.outcome == ConversionOutcome::Converted) {
+    if (computed.is_input_text) {
+      text += request.InputText;
+    } else {
+      AppendNumber(text, computed.value, request.DecimalSeparator);
+    }
   }
+  return computed.Status();
 }
 
+}  // namespace
+
 ConversionStatus AppendConvertedText(const ConversionRequest& request, std::string& text) noexcept {
-  const Computed computed = Compute(request);
-  if (computed.kind == Computed::Kind::kValue) {
-    AppendNumber(text, computed.value, request.DecimalSeparator);
-  } else if (computed.kind == Computed::Kind::kInputText) {
-    text += request.InputText;
-  }
-  return {computed.Outcome(), computed.failure_code};
+  return AppendResult(request, text);
+}
+
+ConversionResult ConvertUnits(const ConversionRequest& request) noexcept {
+  ConversionResult result;
+  const ConversionStatus status = AppendResult(request, result.ResultText);
+  result.Outcome = status.Outcome;
+  result.FailureCode = status.FailureCode;
+  return result;
 }
 
 ConvertedValue ConvertToValue(const ConversionRequest& request) noexcept {
   const Computed computed = Compute(request);
-  return {{computed.Outcome(), computed.failure_code},
-          computed.value,
-          computed.kind == Computed::Kind::kInputText};
+  return {computed.Status(), computed.value, computed.is_input_text};
 }
 
 }  // namespace kanzaro

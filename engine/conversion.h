@@ -7,7 +7,8 @@
 
 namespace kanzaro {
 
-// Failure codes as the window's arithmetic reports them; only 13 is shown.
+// Failure codes as the window's arithmetic reports them; only kTypeMismatch
+// is shown.
 inline constexpr std::int32_t kTypeMismatch = 13;
 inline constexpr std::int32_t kOverflow = 6;
 inline constexpr std::int32_t kSubscriptOutOfRange = 9;
@@ -29,7 +30,8 @@ struct ConversionRequest {
   FactorSource Factors = FactorSource::kListed;  // temperature ignores it
 };
 
-enum class ConversionOutcome {
+// One byte, so that the engine's intermediate result stays in two registers.
+enum class ConversionOutcome : std::uint8_t {
   Converted,     // ResultText holds the text to show
   NoConversion,  // no known category or source unit (or temperature target)
   Failed,        // FailureCode says why
@@ -42,8 +44,9 @@ struct ConversionResult {
 };
 
 // Pure and stateless; never throws. Checks run in this order: category,
-// source unit, target unit (a factor category's bad target fails with 9 before
-// the text is read), then the text. Temperature identities return the text unread.
+// source unit, target unit (a factor category's bad target fails with
+// kSubscriptOutOfRange before the text is read), then the text. Temperature identities return the
+// text unread.
 ConversionResult ConvertUnits(const ConversionRequest& request) noexcept;
 
 // A conversion's outcome without its text.
@@ -53,7 +56,8 @@ struct ConversionStatus {
 };
 
 // ConvertUnits with the result text appended to `text` (only when Converted)
-// instead of returned, for callers that gather many results in one buffer.
+// instead of returned, for callers that gather many results in one buffer;
+// ConvertUnits is a thin wrapper of it.
 ConversionStatus AppendConvertedText(const ConversionRequest& request, std::string& text) noexcept;
 
 // What a conversion comes to before any text is written, for callers that

@@ -160,24 +160,7 @@ std::size_t PointToReplace(std::string_view digits, std::string_view decimal_sep
   return digits.find('.');
 }
 
-void AppendWithSeparator(std::string& text, std::string_view digits, std::size_t point,
-                         std::string_view decimal_separator) {
-  text.append(digits.substr(0, point)).append(decimal_separator).append(digits.substr(point + 1));
-}
-
 }  // namespace
-
-std::string WriteNumber(double value, std::string_view decimal_separator) {
-  std::array<char, kMaxNumberTextBytes> buffer;
-  const std::string_view digits = PointText(value, buffer);
-  const std::size_t point = PointToReplace(digits, decimal_separator);
-  if (point == std::string_view::npos) return std::string(digits);
-  std::string text;
-  // Exactly the final size, so short results stay inside the string object.
-  text.reserve(digits.size() - 1 + decimal_separator.size());
-  AppendWithSeparator(text, digits, point, decimal_separator);
-  return text;
-}
 
 void AppendNumber(std::string& text, double value, std::string_view decimal_separator) {
   std::array<char, kMaxNumberTextBytes> buffer;
@@ -185,9 +168,15 @@ void AppendNumber(std::string& text, double value, std::string_view decimal_sepa
   const std::size_t point = PointToReplace(digits, decimal_separator);
   if (point == std::string_view::npos) {
     text.append(digits);
-  } else {
-    AppendWithSeparator(text, digits, point, decimal_separator);
+    return;
   }
+  text.append(digits.substr(0, point)).append(decimal_separator).append(digits.substr(point + 1));
+}
+
+std::string WriteNumber(double value, std::string_view decimal_separator) {
+  std::string text;
+  AppendNumber(text, value, decimal_separator);
+  return text;
 }
 
 }  // namespace kanzaro

@@ -59,8 +59,8 @@ inline constexpr std::size_t kMaxNumberTextBytes = 32;
 // decimal exponent is below -4 or at least 15. Negative zero is "0".
 std::string WriteNumber(double value, std::string_view decimal_separator);
 
-// Appends WriteNumber's text to `text`, for callers that gather many results
-// in one buffer.
+// WriteNumber's text appended to `text`, for callers that gather many results
+// in one buffer; WriteNumber is a thin wrapper of it.
 void AppendNumber(std::string& text, double value, std::string_view decimal_separator);
 
 }  // namespace kanzaro

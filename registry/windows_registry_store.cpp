@@ -1,6 +1,5 @@
-// RegOpenKeyExA, RegQueryValueExA and RegCloseKey behind the registry seam.
-#ifdef _WIN32
-
+// RegOpenKeyExA, RegQueryValueExA and RegCloseKey behind the registry seam;
+// built on Windows only (registry/CMakeLists.txt).
 #include "registry/windows_registry_store.h"
 
 #include <windows.h>
@@ -59,5 +58,3 @@ std::optional<RegistryValue> WindowsRegistryStore::Lookup(RegistryRoot root,
 }
 
 }  // namespace kanzaro
-
-#endif  // _WIN32

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Runs every example of --help that says what it prints, as its shell would.
 
-usage: help_examples.py EMULATOR EXE   (EMULATOR: "" or program|arguments)
+usage: help_examples.py [EMULATOR ARGUMENTS...] EXE
 On Windows the examples are for cmd.exe: each runs through cmd /c (Wine's),
 its output redirected to a file as a user would, and none may use single
 quotes, printf, cut or awk, which cmd.exe does not know. Elsewhere they are
@@ -14,8 +14,8 @@ import subprocess
 import sys
 import tempfile
 
-emulator = [part for part in sys.argv[1].split("|") if part]
-exe = sys.argv[2]
+emulator = sys.argv[1:-1]
+exe = sys.argv[-1]
 windows = exe.lower().endswith(".exe")
 
 def run(args):

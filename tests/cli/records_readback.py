@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Reads kanzaro-convert's records back with Python's csv and json modules.
 
-usage: records_readback.py EMULATOR EXE   (EMULATOR: "" or program|arguments)
+usage: records_readback.py [EMULATOR ARGUMENTS...] EXE
 Exits 1, naming the check, when a record does not read back as written.
 """
 import csv
@@ -14,9 +14,7 @@ FIELDS = ["category", "from", "to", "value", "result", "status", "message"]
 
 
 def run(args, data=b""):
-    emulator = [part for part in sys.argv[1].split("|") if part]
-    done = subprocess.run(emulator + [sys.argv[2]] + args, input=data, capture_output=True,
-                          check=False)
+    done = subprocess.run(sys.argv[1:] + args, input=data, capture_output=True, check=False)
     return done.returncode, done.stdout
 
 
