@@ -12,10 +12,11 @@ packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev li
 # The cross build: mingw-w64, Wine to run its programs, Debian's qtbase source
 # (fetched by apt-get source, which needs dpkg-dev) with the host's Qt tools,
 # GoogleTest's source, an X server for the windows platform plugin, and fonts;
-# NSIS for the installer, unzip and binutils for the package checks.
+# NSIS for the installer, unzip and binutils for the package checks, xdotool
+# and the Japanese locale's source (locales) for the installer driven by keys.
 windows_packages=(g++-mingw-w64-x86-64-posix wine64 fonts-wine dpkg-dev cmake ninja-build
                   qt6-base-dev qt6-base-dev-tools googletest xvfb xauth
-                  fonts-ipafont-gothic fonts-dejavu-core nsis unzip binutils)
+                  fonts-ipafont-gothic fonts-dejavu-core nsis unzip binutils xdotool locales)
 
 install_missing() {
   local missing=()
