@@ -11,7 +11,8 @@
 #                files and uninstaller but not a file the user put there.
 #   interactive  on the display, Japanese Windows: over an older version, the
 #                upgrade question answered, Cancel on the next page; the old
-#                version is left as it was and still works.
+#                version is left as it was and still works. Then the upgrade
+#                through every page, and the Finish page starts the window.
 #   check_windows_installer.sh SCENARIO WINE INSTALLER.exe OLD_INSTALLER.exe
 #                              START_AND_CLOSE.exe PRINT_VERSION_RESOURCE.exe
 # The environment gives what the entry must say: KANZARO_VERSION,
@@ -233,6 +234,33 @@ END
     same_as old "a cancelled upgrade"
     check_install "$default_dir" "$KANZARO_OLD_VERSION"
     echo "cancelled: $KANZARO_OLD_VERSION is installed as before and works"
+
+    # Again, to the end: every page with its default button, then Finish
+    # with "start Kanzaro" ticked, as it is unless the user clears it.
+    LOCPATH=$work/locale LC_ALL=ja_JP.UTF-8 "$WINE" "$installer" &
+    installer_pid=$!
+    seen=' ' # the X server hands the new installer the ended one's window ids
+    next_window
+    press Return
+    next_window
+    for page in Welcome Licence Folder Start-menu; do
+      sleep 1
+      press Return
+    done
+    echo "upgrading with the default answers; then Finish"
+    # The Finish page follows the install step; until then Return does nothing.
+    for _ in $(seq 60); do
+      program=$(xdotool search --onlyvisible --name "^$KANZARO_TITLE\$" 2>/dev/null | head -1) || true
+      [ -n "$program" ] && break
+      kill -0 "$installer_pid" 2>/dev/null && press Return 2>/dev/null || true
+      sleep 2
+    done
+    [ -n "$program" ] || fail "the Finish page did not start $KANZARO_TITLE"
+    echo "the Finish page started the window \"$KANZARO_TITLE\""
+    xdotool windowfocus --sync "$program" key alt+F4
+    wait "$installer_pid" || fail "the interactive upgrade failed"
+    wait_for_wine
+    check_install "$default_dir" "$KANZARO_VERSION"
     ;;
   *) fail "no scenario $scenario" ;;
 esac
