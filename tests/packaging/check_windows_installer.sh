@@ -12,7 +12,8 @@
 #   interactive  on the display, Japanese Windows: over an older version, the
 #                upgrade question answered, Cancel on the next page; the old
 #                version is left as it was and still works. Then the upgrade
-#                through every page, and the Finish page starts the window.
+#                through every page, and the Finish page starts the window;
+#                on English Windows, the repair question cancelled.
 #   check_windows_installer.sh SCENARIO WINE INSTALLER.exe OLD_INSTALLER.exe
 #                              START_AND_CLOSE.exe PRINT_VERSION_RESOURCE.exe
 # The environment gives what the entry must say: KANZARO_VERSION,
@@ -261,6 +262,21 @@ END
     wait "$installer_pid" || fail "the interactive upgrade failed"
     wait_for_wine
     check_install "$default_dir" "$KANZARO_VERSION"
+
+    # Any other UI language gets English pages: the repair question, in
+    # English, cancelled with Escape, changes nothing.
+    snapshot upgraded
+    "$WINE" "$installer" &
+    installer_pid=$!
+    caption="Kanzaro 単位換算 $KANZARO_VERSION Setup"
+    seen=' '
+    next_window
+    press Escape
+    status=0
+    wait "$installer_pid" || status=$?
+    [ "$status" = 2 ] || fail "the cancelled repair ended with $status, not 2"
+    same_as upgraded "a cancelled repair"
+    echo "in English: $caption; the repair question cancelled changes nothing"
     ;;
   *) fail "no scenario $scenario" ;;
 esac
