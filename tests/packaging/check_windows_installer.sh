@@ -104,8 +104,9 @@ END
   [ -n "$size" ] || fail "EstimatedSize is no REG_DWORD: $(grep EstimatedSize "$work/entry.txt")"
   size=$((16#$size))
   expected=$(find "$(unix_path "$dir")" -type f -printf '%s\n' | awk '{ s += $1 } END { print int(s / 1024) }')
-  [ $((size * 100)) -ge $((expected * 99)) ] && [ $((size * 100)) -le $((expected * 101)) ] ||
+  if [ $((size * 100)) -lt $((expected * 99)) ] || [ $((size * 100)) -gt $((expected * 101)) ]; then
     fail "EstimatedSize is $size KiB, the files take $expected KiB"
+  fi
 
   local result
   result=$(windows_output "$dir\\kanzaro-convert.exe" temperature K degC 300)
@@ -244,7 +245,7 @@ END
     next_window
     press Return
     next_window
-    for page in Welcome Licence Folder Start-menu; do
+    for _ in Welcome Licence Folder Start-menu; do
       sleep 1
       press Return
     done
@@ -253,7 +254,7 @@ END
     for _ in $(seq 60); do
       program=$(xdotool search --onlyvisible --name "^$KANZARO_TITLE\$" 2>/dev/null | head -1) || true
       [ -n "$program" ] && break
-      kill -0 "$installer_pid" 2>/dev/null && press Return 2>/dev/null || true
+      if kill -0 "$installer_pid" 2>/dev/null; then press Return 2>/dev/null || true; fi
       sleep 2
     done
     [ -n "$program" ] || fail "the Finish page did not start $KANZARO_TITLE"
