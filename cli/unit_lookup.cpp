@@ -136,7 +136,13 @@ void AddCandidates(const UnitCategory& category, std::vector<SuggestionCandidate
   for (const UnitName& unit : category.units) candidates.push_back({SpellingsOf(unit)});
 }
 
-std::string Quoted(std::string_view name) { return "\"" + PrintableText(name) + "\""; }
+// Built by appending: GCC 12 warns falsely (-Wrestrict) on "..." + std::string&&.
+std::string Quoted(std::string_view name) {
+  std::string quoted(1, '"');
+  quoted += PrintableText(name);
+  quoted += '"';
+  return quoted;
+}
 
 // The last error text made, by what it was made from: a file of requests
 // often repeats its bad name on every line, and the suggestions cost some
