@@ -3,8 +3,8 @@
 #   cmake -DEXE=kanzaro-convert -DAWK=awk -DSCRIPT=factor_audit_report.awk -DOUTPUT=file
 #         [-DCOMMITTED=docs/factor-audit.md] [-DEMULATOR=program|arguments] -P factor_audit_report.cmake
 # EMULATOR runs EXE for a build for another system (Wine).
-include(${CMAKE_CURRENT_LIST_DIR}/../cmake/bar_separated.cmake)
-kanzaro_bar_separated(emulator "${EMULATOR}")
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/split_bars.cmake)
+kanzaro_split_bars("${EMULATOR}" emulator)
 execute_process(COMMAND ${emulator} "${EXE}" --audit
                 COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C "${AWK}" -f "${SCRIPT}"
                 OUTPUT_FILE "${OUTPUT}" RESULTS_VARIABLE statuses)

@@ -7,23 +7,10 @@ if(NOT KANZARO_WINE)
   return()
 endif()
 
-# The compiler's runtime DLLs (libstdc++, libgcc, winpthread) and Qt's.
-set(wine_dll_dirs)
-foreach(dll libstdc++-6.dll libwinpthread-1.dll)
-  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
-                  OUTPUT_VARIABLE dll_path OUTPUT_STRIP_TRAILING_WHITESPACE)
-  get_filename_component(dll_dir "${dll_path}" DIRECTORY)
-  get_filename_component(dll_dir "${dll_dir}" REALPATH)
-  list(APPEND wine_dll_dirs "${dll_dir}")
-endforeach()
-if(KANZARO_GUI)
-  find_package(Qt6 REQUIRED COMPONENTS Core)
-  list(APPEND wine_dll_dirs "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}")
-endif()
-
-# Wine maps the Unix root to drive Z:; ";" separates the entries.
+# The build's DLLs (cmake/windows_dll_dirs.cmake) on Wine's PATH. Wine maps the
+# Unix root to drive Z:; ";" separates the entries.
 set(kanzaro_wine_path "")
-foreach(dir IN LISTS wine_dll_dirs)
+foreach(dir IN LISTS KANZARO_WINDOWS_DLL_DIRS)
   string(REPLACE "/" "\\" dir "Z:${dir}")
   if(kanzaro_wine_path)
     string(APPEND kanzaro_wine_path ";")

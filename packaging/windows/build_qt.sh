@@ -125,14 +125,9 @@ cmake --build "$work/build" --parallel "$jobs" 2>&1 | tee "$work/build.log" |
 }
 
 progress "installing to $prefix"
+# The packages say where this Qt came from and ship its licences from the
+# build machine (packaging/windows/CMakeLists.txt), not from here.
 cmake --install "$work/build" >"$work/install.log" 2>&1
-# What the packages need to say about the Qt they ship: its licences and its source.
-mkdir -p "$prefix/share/kanzaro-qt"
-cp -r "$source_dir/LICENSES" "$prefix/share/kanzaro-qt/"
-cp "$source_dir/debian/copyright" "$prefix/share/kanzaro-qt/debian-copyright"
-printf 'Qt %s (qtbase), built from the Debian source package qt6-base %s\n(apt-get source qt6-base=%s, https://packages.debian.org/source/bookworm/qt6-base)\n' \
-  "$qt_version" "$host_version" "$host_version" >"$prefix/share/kanzaro-qt/SOURCE"
-printf '%s\n' "${qt_options[@]}" >"$prefix/share/kanzaro-qt/configure-options"
 
 rm -rf "$work"
 date -u +%Y-%m-%dT%H:%M:%SZ >"$prefix/$marker"

@@ -4,7 +4,7 @@
 # A DLL found in none of kanzaro_dll_dirs belongs to Windows. Windows matches
 # DLL names without regard to case, and so does this.
 #   kanzaro_programs    the installed .exe files
-#   kanzaro_plugins     plugin|folder pairs
+#   kanzaro_plugins     plugin|folder pairs (split by cmake/split_bars.cmake, included first)
 #   kanzaro_dll_dirs    where the build's DLLs are
 #   kanzaro_objdump, kanzaro_strip   the mingw binutils
 cmake_policy(VERSION 3.25)
@@ -24,9 +24,7 @@ endforeach()
 set(installed)
 set(queue ${kanzaro_programs})
 foreach(row IN LISTS kanzaro_plugins)
-  string(REPLACE "|" ";" fields "${row}")
-  list(GET fields 0 plugin)
-  list(GET fields 1 folder)
+  kanzaro_split_bars("${row}" plugin folder)
   file(INSTALL "${plugin}" DESTINATION "${CMAKE_INSTALL_PREFIX}/${folder}")
   get_filename_component(name "${plugin}" NAME)
   list(APPEND installed "${CMAKE_INSTALL_PREFIX}/${folder}/${name}")

@@ -15,10 +15,9 @@ set(kanzaro_windows_file_descriptions
 function(kanzaro_windows_resources target)
   set(kanzaro_file_description "${KANZARO_TITLE} ${target}")
   foreach(row IN LISTS kanzaro_windows_file_descriptions)
-    string(REPLACE "|" ";" fields "${row}")
-    list(GET fields 0 name)
+    kanzaro_split_bars("${row}" name description)
     if(name STREQUAL target)
-      list(GET fields 1 kanzaro_file_description)
+      set(kanzaro_file_description "${description}")
     endif()
   endforeach()
 

@@ -1,8 +1,8 @@
 # README.md names the categories in the window's order; they are the
 # catalogue's, as kanzaro-convert --list prints them.
 #   -DEXE=path  -DREADME=path  [-DEMULATOR=program|arguments]
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/bar_separated.cmake)
-kanzaro_bar_separated(emulator "${EMULATOR}")
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/split_bars.cmake)
+kanzaro_split_bars("${EMULATOR}" emulator)
 execute_process(COMMAND ${emulator} "${EXE}" --list OUTPUT_VARIABLE listing RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "kanzaro-convert --list failed: ${status}")

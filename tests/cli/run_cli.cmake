@@ -3,9 +3,9 @@
 #   [-DSTDOUT_LINES=n]: then STDOUT is only the start of the output, which has n lines.
 #   [-DSTDOUT_REGEX=re]: then the output must match re instead of equal STDOUT.
 #   [-DEMULATOR=program|arguments]  what runs EXE, for a build for another system
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/bar_separated.cmake)
-kanzaro_bar_separated(args "${ARGS}")
-kanzaro_bar_separated(emulator "${EMULATOR}")
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/split_bars.cmake)
+kanzaro_split_bars("${ARGS}" args)
+kanzaro_split_bars("${EMULATOR}" emulator)
 set(input_option)
 if(DEFINED INPUT)
   set(input_option INPUT_FILE "${INPUT}")

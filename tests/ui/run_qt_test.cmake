@@ -2,8 +2,8 @@
 #   -DEMULATOR=program|arguments  -DTEST=suite.exe  -DLOG=file  -DPLATFORM=offscreen|windows
 # Wine hands a Windows program QT_* variables only as WINEQT_*, and Qt Test's
 # console output does not come through: the suite writes its log to a file.
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/bar_separated.cmake)
-kanzaro_bar_separated(emulator "${EMULATOR}")
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/split_bars.cmake)
+kanzaro_split_bars("${EMULATOR}" emulator)
 if(PLATFORM STREQUAL "windows" AND "$ENV{DISPLAY}" STREQUAL "")
   message(FATAL_ERROR "${TEST} runs on the windows platform plugin, which needs an X display "
                       "under Wine: run ctest under xvfb-run -a")
