@@ -16,22 +16,9 @@ bool IsTemperatureIdentity(const ResolvedUnits& units) {
   return units.category == UnitCatalogue::kTemperature && units.source == units.target;
 }
 
-// What reading a temperature identity's text comes to.
-ConversionStatus IdentityStatus(ReadStatus read) {
-  switch (read) {
-    case ReadStatus::kNotANumber:
-      return {ConversionOutcome::Failed, kTypeMismatch};
-    case ReadStatus::kOutOfRange:
-      return {ConversionOutcome::Failed, kOverflow};
-    case ReadStatus::kOk:
-      break;
-  }
-  return {ConversionOutcome::Converted, 0};
-}
-
 ConversionStatus ConvertIdentity(const ConversionRequest& request, std::string& line) {
   const ConversionStatus status =
-      IdentityStatus(ReadNumber(request.InputText, request.DecimalSeparator).status);
+      ReadingStatus(ReadNumber(request.InputText, request.DecimalSeparator).status);
   if (status.Outcome != ConversionOutcome::Converted) return status;
   return AppendConvertedText(request, line);  // the text as given, like the window
 }
@@ -98,7 +85,7 @@ bool AppendConversion(const ResolvedUnits& units, FactorSource factors, const Re
   double result = 0.0;
   if (IsTemperatureIdentity(units)) {
     const ReadNumberResult read = ReadNumber(value, request.DecimalSeparator);
-    status = IdentityStatus(read.status);
+    status = ReadingStatus(read.status);
     result = read.value;
   } else {
     const ConvertedValue converted = ConvertToValue(request);

@@ -57,9 +57,7 @@ Computed Finish(double value) {
   return {value, 0, ConversionOutcome::Converted};
 }
 
-Computed ReadFailure(ReadStatus status) {
-  return Failed(status == ReadStatus::kNotANumber ? kTypeMismatch : kOverflow);
-}
+Computed ReadFailure(ReadStatus status) { return Failed(ReadingStatus(status).FailureCode); }
 
 Computed ConvertTemperature(const ConversionRequest& request) {
   const int source = request.SourceIndex;
@@ -116,6 +114,18 @@ Computed ConvertTemperature(const ConversionRequest& request) {
 }
 
 }  // namespace
+
+ConversionStatus ReadingStatus(ReadStatus status) noexcept {
+  switch (status) {
+    case ReadStatus::kNotANumber:
+      return {ConversionOutcome::Failed, kTypeMismatch};
+    case ReadStatus::kOutOfRange:
+      return {ConversionOutcome::Failed, kOverflow};
+    case ReadStatus::kOk:
+      break;
+  }
+  return {ConversionOutcome::Converted, 0};
+}
 
 ConversionStatus AppendConvertedText(const ConversionRequest& request, std::string& text) noexcept {
   return AppendResult(request, text);

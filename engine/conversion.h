@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/number_text.h"
+
 namespace kanzaro {
 
 // Failure codes as the window's arithmetic reports them; only kTypeMismatch
@@ -54,6 +56,10 @@ struct ConversionStatus {
   ConversionOutcome Outcome = ConversionOutcome::NoConversion;
   std::int32_t FailureCode = 0;
 };
+
+// What reading a number text comes to: Converted when it reads, else Failed
+// with kTypeMismatch (not a number) or kOverflow (beyond the double range).
+ConversionStatus ReadingStatus(ReadStatus status) noexcept;
 
 // ConvertUnits with the result text appended to `text` (only when Converted)
 // instead of returned, for callers that gather many results in one buffer;

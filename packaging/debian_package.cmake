@@ -1,15 +1,10 @@
 # The Debian package, made by `cpack -G DEB` in a build directory: its
 # dependencies come from the installed binaries through dpkg-shlibdeps.
+include(${CMAKE_CURRENT_LIST_DIR}/package_facts.cmake)
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kanzaro)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR ${KANZARO_VENDOR})
 set(CPACK_PACKAGE_CONTACT "${KANZARO_VENDOR} <maintainers@kanzaro.example>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "engineering unit converter with a Japanese window")
-set(CPACK_PACKAGE_HOMEPAGE_URL "https://kanzaro.example/")
-set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CPACK_PACKAGE_CONTACT})

@@ -1,19 +1,14 @@
 # The Windows packages, made by `cpack` in a cross build folder:
 # kanzaro-<version>-win64.zip, to unpack anywhere, and
 # kanzaro-<version>-win64.exe, an installer made with NSIS (makensis).
+include(${PROJECT_SOURCE_DIR}/packaging/package_facts.cmake)
 set(CPACK_GENERATOR ZIP NSIS)
 # The values below reach makensis as written, quotes and backslashes included.
 set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_PACKAGE_NAME Kanzaro)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR ${KANZARO_VENDOR})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "engineering unit converter with a Japanese window")
-set(CPACK_PACKAGE_HOMEPAGE_URL "https://kanzaro.example/")
 set(CPACK_PACKAGE_FILE_NAME kanzaro-${PROJECT_VERSION}-win64)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Kanzaro)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Kanzaro)
-set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
-set(CPACK_STRIP_FILES ON)
 
 # The zip unpacks into one folder of its own name, as archives do by default.
 # The installer is our own NSIS script, NSIS.template.in in this folder, which

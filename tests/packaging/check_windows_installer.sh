@@ -28,9 +28,6 @@ version_printer=$6
 here=$(dirname "$0")
 # shellcheck source=tests/packaging/windows_test_prefix.sh
 . "$here/windows_test_prefix.sh"
-
-work=$(mktemp -d)
-trap 'end_test_prefix; rm -rf "$work"' EXIT
 make_test_prefix "$work"
 drive_c=$WINEPREFIX/drive_c
 cp "$closer" "$work/start_and_close.exe"

@@ -12,9 +12,6 @@ here=$(dirname "$0")
 # shellcheck source=tests/packaging/windows_test_prefix.sh
 . "$here/windows_test_prefix.sh"
 
-work=$(mktemp -d)
-trap 'end_test_prefix; rm -rf "$work"' EXIT
-
 folder=$(basename "$zip" .zip)
 expected=(
   kanzaro.exe

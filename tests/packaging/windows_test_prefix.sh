@@ -2,6 +2,7 @@
 # Sourced by the Windows package checks: a Wine prefix and an X display of the
 # check's own, both removed when the check ends, so that parallel checks and
 # the other tests never see each other's files, registry or windows.
+# Sourcing it makes the check's folder, $work, removed with the rest.
 #   WINE=/usr/lib/wine/wine64 (set by the caller)
 #   make_test_prefix DIR      fresh prefix in DIR/prefix, display started
 #   windows_run PROGRAM ARGS  runs a Windows program in it
@@ -60,3 +61,6 @@ end_test_prefix() {
   if [ -n "${xvfb_pid:-}" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
   wait 2>/dev/null || true
 }
+
+work=$(mktemp -d)
+trap 'end_test_prefix; rm -rf "$work"' EXIT
