@@ -19,11 +19,12 @@ packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev li
 # GoogleTest's source, an X server for the windows platform plugin, and fonts;
 # NSIS for the installer, unzip and binutils for the package checks; Qt's
 # Japanese translation (platform-independent data of the same Qt version),
-# shipped beside the program.
+# shipped beside the program; xdotool and the Japanese locale's source
+# (locales) for the installer driven by keys.
 windows_packages=(g++-mingw-w64-x86-64-posix wine64 fonts-wine dpkg-dev cmake ninja-build
                   qt6-base-dev qt6-base-dev-tools googletest xvfb xauth
                   fonts-ipafont-gothic fonts-dejavu-core nsis unzip binutils qt6-translations-l10n
-                  python3)
+                  python3 xdotool locales)
 
 install_missing() {
   local missing=()

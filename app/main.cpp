@@ -5,9 +5,11 @@
 
 #include "app/display_check.h"
 #include "app/platform_start_guard.h"
+#include "startup/dll_search.h"
 #include "ui/show_main_window.h"
 
 int main(int argc, char* argv[]) {
+  kanzaro::RestrictDllSearch();
   // Without a display Qt would abort with a hint about reinstalling.
   if (const auto message = kanzaro::MissingDisplayAtStart(argc, argv)) {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(message->size()), message->data());

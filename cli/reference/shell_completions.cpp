@@ -210,7 +210,8 @@ std::string FishData() {
   const auto list_function = [&](const std::string& name, const std::vector<std::string>& words) {
     return "function " + prefix + name + "\n  printf '%s\\n' " + Joined(shell, words) + "\nend\n";
   };
-  data += "\n" + list_function("categories", AllCategorySpellings());
+  data += '\n';
+  data += list_function("categories", AllCategorySpellings());
   data += list_function("all_units", AllUnitSpellings());
   data += "function " + prefix + "units\n  switch $argv[1]\n";
   for (int c = 0; c < UnitCatalogue::kCategoryCount; ++c) {

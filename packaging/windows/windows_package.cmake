@@ -16,28 +16,26 @@ set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 
 # The zip unpacks into one folder of its own name, as archives do by default.
-# The installer: a 64-bit program into Program Files, a Start-menu entry for the
-# window, an uninstaller that Windows' list of programs knows.
+# The installer is our own NSIS script, NSIS.template.in in this folder, which
+# cpack finds on the module path in place of its own: a 64-bit Unicode
+# installer for all users into Program Files, with Japanese and English pages,
+# a Start-menu folder holding the window and the uninstaller, and an uninstall
+# entry for Settings > Apps. The names it uses come from here.
+list(PREPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})
 set(kanzaro_start_menu_name "Kanzaro 単位換算")
-set(CPACK_PACKAGE_EXECUTABLES kanzaro "${kanzaro_start_menu_name}")
-set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
-set(CPACK_NSIS_PACKAGE_NAME "${kanzaro_start_menu_name} ${PROJECT_VERSION}")
 set(CPACK_NSIS_DISPLAY_NAME "${kanzaro_start_menu_name}")
 set(CPACK_NSIS_INSTALLED_ICON_NAME kanzaro.exe)
 set(CPACK_NSIS_MUI_ICON ${CMAKE_CURRENT_LIST_DIR}/kanzaro.ico)
 set(CPACK_NSIS_MUI_UNIICON ${CMAKE_CURRENT_LIST_DIR}/kanzaro.ico)
-set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-# CPack's uninstaller removes Software\<vendor>\Kanzaro but leaves the vendor's
-# key, now empty, behind.
-set(CPACK_NSIS_DELETE_ICONS_EXTRA "  DeleteRegKey /ifempty SHCTX \"Software\\${KANZARO_VENDOR}\"")
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 set(CPACK_NSIS_URL_INFO_ABOUT ${CPACK_PACKAGE_HOMEPAGE_URL})
-# A 64-bit installer for the 64-bit programs, which is also a Unicode one, as
-# the Japanese Start-menu name needs. CPack's script template carries a UTF-8
-# byte-order mark, so makensis reads the name right.
-# The Start-menu folder is Kanzaro; the entry in it, "Kanzaro 単位換算".
-set(CPACK_NSIS_DEFINES "  Target amd64-unicode
-  !define MUI_STARTMENUPAGE_DEFAULTFOLDER \"${CPACK_PACKAGE_INSTALL_DIRECTORY}\"")
+set(CPACK_KANZARO_PROGRAM_SHORTCUT "${kanzaro_start_menu_name}")
+set(CPACK_KANZARO_UNINSTALL_SHORTCUT "Kanzaro のアンインストール")
+# The installer's version resource says what the programs' resources say
+# (windows_resources.cmake), for the installer.
+set(CPACK_KANZARO_PRODUCT_NAME "${KANZARO_TITLE}")
+set(CPACK_KANZARO_INSTALLER_DESCRIPTION "${kanzaro_start_menu_name} セットアップ")
+set(CPACK_KANZARO_COPYRIGHT "${kanzaro_copyright}")
 
 include(CPack)

@@ -1,14 +1,30 @@
 #!/usr/bin/env bash
-# The installer, in a fresh Wine prefix: a silent install (/S) puts both
-# programs into Program Files with a Start-menu entry and an uninstaller; the
-# installed kanzaro-convert converts; the installed kanzaro shows its window
-# and closes; a silent uninstall then leaves no file and no registry entry
-# behind that was not there before.
-#   check_windows_installer.sh WINE INSTALLER.exe START_AND_CLOSE.exe
+# The installer under Wine, one scenario a run, each in a fresh Wine prefix:
+#   install      a silent install (/S): the files, both Start-menu entries, the
+#                uninstall entry's values and types, the installer's version
+#                resource; the installed programs work; a silent reinstall of
+#                the same version (repair); the entry's QuietUninstallString
+#                then leaves no file and no registry entry behind.
+#   upgrade      an older installer's install, upgraded silently; the older
+#                installer run again is refused (a downgrade) and changes nothing.
+#   other-folder a reinstall with /D= elsewhere removes the first folder's
+#                files and uninstaller but not a file the user put there.
+#   interactive  on the display, Japanese Windows: over an older version, the
+#                upgrade question answered, Cancel on the next page; the old
+#                version is left as it was and still works. Then the upgrade
+#                through every page, and the Finish page starts the window;
+#                on English Windows, the repair question cancelled.
+#   check_windows_installer.sh SCENARIO WINE INSTALLER.exe OLD_INSTALLER.exe
+#                              START_AND_CLOSE.exe PRINT_VERSION_RESOURCE.exe
+# The environment gives what the entry must say: KANZARO_VERSION,
+# KANZARO_OLD_VERSION, KANZARO_VENDOR, KANZARO_TITLE, KANZARO_COPYRIGHT.
 set -euo pipefail
-WINE=$1
-installer=$2
-closer=$3
+scenario=$1
+WINE=$2
+installer=$3
+old_installer=$4
+closer=$5
+version_printer=$6
 here=$(dirname "$0")
 # shellcheck source=tests/packaging/windows_test_prefix.sh
 . "$here/windows_test_prefix.sh"
@@ -17,40 +33,251 @@ work=$(mktemp -d)
 trap 'end_test_prefix; rm -rf "$work"' EXIT
 make_test_prefix "$work"
 drive_c=$WINEPREFIX/drive_c
+cp "$closer" "$work/start_and_close.exe"
+default_dir='C:\Program Files\Kanzaro'
+menu="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Kanzaro"
+entry_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kanzaro'
+
+unix_path() { # C:\Some\Folder -> the file in the prefix
+  local path=${1#C:\\}
+  echo "$drive_c/${path//\\//}"
+}
 
 # Every file and folder of drive C: outside the temporary folders (where the
 # uninstaller runs a copy of itself), and every registry key and value that
-# names the program. Wine writes the registry files when its server ends.
+# names the program, without the time Wine notes of each key's last change.
+# Wine writes the registry files when its server ends.
 snapshot() {
   wait_for_wine
   (cd "$drive_c" && find . | grep -viE '/temp/' | sort) >"$work/$1.files"
-  cat "$WINEPREFIX"/*.reg | grep -i kanzaro >"$work/$1.registry" || true
+  cat "$WINEPREFIX"/*.reg | grep -i kanzaro | sed 's/^\(\[.*\]\) [0-9]*$/\1/' >"$work/$1.registry" || true
 }
-snapshot before
+same_as() {
+  snapshot now
+  diff -u "$work/$1.files" "$work/now.files" || fail "$2: files changed"
+  diff -u "$work/$1.registry" "$work/now.registry" || fail "$2: registry changed"
+}
 
-windows_run "$installer" /S
-wait_for_wine
-install_dir=$drive_c/Program\ Files/Kanzaro
-for file in kanzaro.exe kanzaro-convert.exe Uninstall.exe platforms/qwindows.dll; do
-  [ -f "$install_dir/$file" ] || fail "the install has no $file"
-done
-shortcut=$(find "$drive_c" -name 'Kanzaro 単位換算.lnk')
-[ -n "$shortcut" ] || fail "no Start-menu entry named Kanzaro 単位換算"
-strings -a "$shortcut" | grep -qxF 'C:\Program Files\Kanzaro\kanzaro.exe' ||
-  fail "the Start-menu entry does not start the installed kanzaro.exe"
-echo "installed, Start-menu entry ${shortcut#"$drive_c"/}"
-grep -q 'Uninstall\\\\Kanzaro\]' "$WINEPREFIX/system.reg" ||
-  fail "Windows' list of programs does not know the uninstaller"
+# The uninstall entry as reg export writes it (UTF-16), in UTF-8.
+entry() {
+  windows_run reg export "$entry_key" "Z:${work//\//\\}\\entry.reg" /y >/dev/null 2>&1 ||
+    return 1
+  iconv -f UTF-16 -t UTF-8 "$work/entry.reg" | tr -d '\r' | sed 's/^\xef\xbb\xbf//'
+}
 
-result=$(windows_output 'C:\Program Files\Kanzaro\kanzaro-convert.exe' temperature K degC 300)
-[ "$result" = 26.85 ] || fail "the installed kanzaro-convert printed '$result'"
-echo "installed kanzaro-convert.exe temperature K degC 300 -> $result"
-cp "$closer" "$work/start_and_close.exe"
-windows_run "$work/start_and_close.exe" 'C:\Program Files\Kanzaro\kanzaro.exe' ||
-  fail "the installed kanzaro.exe did not start and close"
+# The install in folder $1 (a Windows path) of version $2: its programs and
+# uninstaller, both Start-menu entries pointing into it, the uninstall entry
+# with every value and its type, and both programs working.
+check_install() {
+  local dir=$1 version=$2 file quoted
+  for file in kanzaro.exe kanzaro-convert.exe Uninstall.exe qt.conf platforms/qwindows.dll; do
+    [ -f "$(unix_path "$dir")/$file" ] || fail "the install in $dir has no $file"
+  done
+  for row in 'Kanzaro 単位換算.lnk|kanzaro.exe' 'Kanzaro のアンインストール.lnk|Uninstall.exe'; do
+    [ -f "$menu/${row%|*}" ] || fail "no Start-menu entry ${row%|*}"
+    strings -a "$menu/${row%|*}" | grep -qixF "$dir\\${row#*|}" ||
+      fail "the Start-menu entry ${row%|*} does not start $dir\\${row#*|}"
+  done
 
-windows_run 'C:\Program Files\Kanzaro\Uninstall.exe' /S
-snapshot after
-diff -u "$work/before.files" "$work/after.files" || fail "files left behind by the uninstaller"
-diff -u "$work/before.registry" "$work/after.registry" || fail "registry entries left behind"
-echo "uninstalled: no file and no registry entry left behind"
+  quoted=${dir//\\/\\\\}
+  entry >"$work/entry.txt" || fail "no uninstall entry"
+  cat >"$work/entry.expected" <<END
+Windows Registry Editor Version 5.00
+[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Kanzaro]
+"DisplayIcon"="$quoted\\\\kanzaro.exe"
+"DisplayName"="Kanzaro 単位換算"
+"DisplayVersion"="$version"
+"InstallLocation"="$quoted"
+"NoModify"=dword:00000001
+"NoRepair"=dword:00000001
+"Publisher"="$KANZARO_VENDOR"
+"QuietUninstallString"="\\"$quoted\\\\Uninstall.exe\\" /S"
+"StartMenu"="Kanzaro"
+"UninstallString"="\\"$quoted\\\\Uninstall.exe\\""
+"URLInfoAbout"="https://kanzaro.example/"
+END
+  grep -v -e '^$' -e '^"EstimatedSize"=' "$work/entry.txt" |
+    diff -u "$work/entry.expected" - || fail "the uninstall entry differs"
+  # EstimatedSize: a REG_DWORD of KiB, the size of the folder's files.
+  local size expected
+  size=$(sed -n 's/^"EstimatedSize"=dword:\([0-9a-f]\{8\}\)$/\1/p' "$work/entry.txt")
+  [ -n "$size" ] || fail "EstimatedSize is no REG_DWORD: $(grep EstimatedSize "$work/entry.txt")"
+  size=$((16#$size))
+  expected=$(find "$(unix_path "$dir")" -type f -printf '%s\n' | awk '{ s += $1 } END { print int(s / 1024) }')
+  if [ $((size * 100)) -lt $((expected * 99)) ] || [ $((size * 100)) -gt $((expected * 101)) ]; then
+    fail "EstimatedSize is $size KiB, the files take $expected KiB"
+  fi
+
+  local result
+  result=$(windows_output "$dir\\kanzaro-convert.exe" temperature K degC 300)
+  [ "$result" = 26.85 ] || fail "the installed kanzaro-convert printed '$result'"
+  windows_run "$work/start_and_close.exe" "$dir\\kanzaro.exe" ||
+    fail "the installed kanzaro.exe did not start and close"
+  echo "$version installed in $dir: files, Start menu, uninstall entry ($size KiB), both programs work"
+}
+
+# Runs the installer $1 with the rest as its arguments; its exit status.
+run_installer() {
+  local status=0
+  windows_run "$@" || status=$?
+  wait_for_wine
+  return "$status"
+}
+
+quiet_uninstall() {
+  local command
+  command=$(entry | sed -n 's/^"QuietUninstallString"="\\"\(.*\)\\" \/S"$/\1/p' | sed 's/\\\\/\\/g')
+  [ -n "$command" ] || fail "no QuietUninstallString"
+  windows_run "$command" /S || fail "$command /S failed"
+}
+
+case $scenario in
+  install)
+    # NSIS files the Japanese table under code page 932 (03A4), not 1200 as
+    # the programs do; its texts are UTF-16 all the same.
+    "$WINE" "$version_printer" "$installer" | tr -d '\r' >"$work/version.txt"
+    cat >"$work/version.expected" <<END
+FileVersion#=$KANZARO_VERSION.0
+Translation=041103A4
+CompanyName=$KANZARO_VENDOR
+FileDescription=Kanzaro 単位換算 セットアップ
+FileVersion=$KANZARO_VERSION
+LegalCopyright=$KANZARO_COPYRIGHT
+ProductName=$KANZARO_TITLE
+ProductVersion=$KANZARO_VERSION
+END
+    diff -u "$work/version.expected" "$work/version.txt" || fail "the installer's version resource"
+    echo "the installer's version resource names $KANZARO_TITLE $KANZARO_VERSION"
+
+    snapshot before
+    run_installer "$installer" /S || fail "the silent install failed"
+    check_install "$default_dir" "$KANZARO_VERSION"
+    snapshot installed
+    run_installer "$installer" /S || fail "the silent repair failed"
+    same_as installed "a repair of the same version"
+    check_install "$default_dir" "$KANZARO_VERSION"
+    echo "a silent reinstall of $KANZARO_VERSION repairs it in place"
+    quiet_uninstall
+    same_as before "the uninstall"
+    echo "uninstalled: no file and no registry entry left behind"
+    ;;
+
+  upgrade)
+    run_installer "$old_installer" /S || fail "the older installer failed"
+    check_install "$default_dir" "$KANZARO_OLD_VERSION"
+    run_installer "$installer" /S || fail "the upgrade failed"
+    check_install "$default_dir" "$KANZARO_VERSION"
+    snapshot upgraded
+    status=0
+    run_installer "$old_installer" /S || status=$?
+    [ "$status" = 2 ] || fail "the downgrade ended with $status, not 2 (refused)"
+    same_as upgraded "a refused downgrade"
+    check_install "$default_dir" "$KANZARO_VERSION"
+    echo "$KANZARO_OLD_VERSION upgraded to $KANZARO_VERSION; the downgrade back was refused"
+    ;;
+
+  other-folder)
+    other_dir='C:\Tools\Kanzaro2'
+    run_installer "$installer" /S || fail "the silent install failed"
+    echo 'my notes' >"$(unix_path "$default_dir")/notes.txt"
+    # /D= takes the rest of the command line, unquoted (Wine would quote a
+    # folder with spaces, as any program starting another does).
+    run_installer "$installer" /S "/D=$other_dir" || fail "the reinstall elsewhere failed"
+    check_install "$other_dir" "$KANZARO_VERSION"
+    left=$(cd "$(unix_path "$default_dir")" && find . -mindepth 1 | sort | tr '\n' ' ')
+    [ "$left" = './notes.txt ' ] || fail "the first folder still holds: $left"
+    echo "reinstalled into $other_dir; the first folder keeps only the user's notes.txt"
+    quiet_uninstall
+    wait_for_wine
+    [ ! -e "$(unix_path "$other_dir")" ] || fail "the uninstall left $other_dir"
+    [ ! -e "$menu" ] || fail "the uninstall left the Start-menu folder"
+    ! entry >/dev/null || fail "the uninstall left its entry"
+    [ "$(cat "$(unix_path "$default_dir")/notes.txt")" = 'my notes' ] || fail "notes.txt was touched"
+    echo "uninstalled from $other_dir; notes.txt is still there"
+    ;;
+
+  interactive)
+    run_installer "$old_installer" /S || fail "the older installer failed"
+    snapshot old
+    # Japanese Windows: Wine takes the UI language from LC_MESSAGES.
+    mkdir "$work/locale"
+    localedef -i ja_JP -f UTF-8 "$work/locale/ja_JP.UTF-8" 2>/dev/null ||
+      [ -f "$work/locale/ja_JP.UTF-8/LC_MESSAGES/SYS_LC_MESSAGES" ] || fail "no ja_JP locale"
+    LOCPATH=$work/locale LC_ALL=ja_JP.UTF-8 "$WINE" "$installer" &
+    installer_pid=$!
+    # Every window of the installer bears its caption, in the page language.
+    caption="Kanzaro 単位換算 $KANZARO_VERSION セットアップ"
+    seen=' '
+    next_window() { # waits for a window of the caption not seen before: $window
+      for _ in $(seq 600); do
+        for id in $(xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null); do
+          case $seen in *" $id "*) ;; *) seen="$seen$id " window=$id && return 0 ;; esac
+        done
+        kill -0 "$installer_pid" 2>/dev/null || fail "the installer ended early"
+        sleep 0.1
+      done
+      fail "no new window '$caption'"
+    }
+    press() { xdotool windowfocus --sync "$window" key --delay 100 "$@"; }
+    next_window
+    echo "the upgrade question: $caption"
+    press Return
+    next_window
+    echo "the Welcome page; Next, then Cancel on the licence page"
+    press Return
+    sleep 1
+    press Escape
+    next_window
+    echo "the question whether to quit: yes"
+    press Return
+    status=0
+    wait "$installer_pid" || status=$?
+    [ "$status" = 1 ] || fail "the cancelled installer ended with $status, not 1"
+    same_as old "a cancelled upgrade"
+    check_install "$default_dir" "$KANZARO_OLD_VERSION"
+    echo "cancelled: $KANZARO_OLD_VERSION is installed as before and works"
+
+    # Again, to the end: every page with its default button, then Finish
+    # with "start Kanzaro" ticked, as it is unless the user clears it.
+    LOCPATH=$work/locale LC_ALL=ja_JP.UTF-8 "$WINE" "$installer" &
+    installer_pid=$!
+    seen=' ' # the X server hands the new installer the ended one's window ids
+    next_window
+    press Return
+    next_window
+    for _ in Welcome Licence Folder Start-menu; do
+      sleep 1
+      press Return
+    done
+    echo "upgrading with the default answers; then Finish"
+    # The Finish page follows the install step; until then Return does nothing.
+    for _ in $(seq 60); do
+      program=$(xdotool search --onlyvisible --name "^$KANZARO_TITLE\$" 2>/dev/null | head -1) || true
+      [ -n "$program" ] && break
+      if kill -0 "$installer_pid" 2>/dev/null; then press Return 2>/dev/null || true; fi
+      sleep 2
+    done
+    [ -n "$program" ] || fail "the Finish page did not start $KANZARO_TITLE"
+    echo "the Finish page started the window \"$KANZARO_TITLE\""
+    xdotool windowfocus --sync "$program" key alt+F4
+    wait "$installer_pid" || fail "the interactive upgrade failed"
+    wait_for_wine
+    check_install "$default_dir" "$KANZARO_VERSION"
+
+    # Any other UI language gets English pages: the repair question, in
+    # English, cancelled with Escape, changes nothing.
+    snapshot upgraded
+    "$WINE" "$installer" &
+    installer_pid=$!
+    caption="Kanzaro 単位換算 $KANZARO_VERSION Setup"
+    seen=' '
+    next_window
+    press Escape
+    status=0
+    wait "$installer_pid" || status=$?
+    [ "$status" = 2 ] || fail "the cancelled repair ended with $status, not 2"
+    same_as upgraded "a cancelled repair"
+    echo "in English: $caption; the repair question cancelled changes nothing"
+    ;;
+  *) fail "no scenario $scenario" ;;
+esac

@@ -28,6 +28,7 @@ expected=(
   libgcc_s_seh-1.dll
   libstdc++-6.dll
   libwinpthread-1.dll
+  qt.conf
   LICENSE.txt
   licenses/qt-source.txt
   licenses/qt-copyright.txt
@@ -51,15 +52,25 @@ result=$(windows_output "$app/kanzaro-convert.exe" length km mile 1)
 [ "$result" = 0.621371192 ] || fail "kanzaro-convert.exe length km mile 1 printed '$result'"
 echo "kanzaro-convert.exe length km mile 1 -> $result"
 
-# Wine's loader names every DLL it loads.
+# Wine's loader names every DLL it loads. The programs run in a current
+# folder that holds a copy of every DLL the zip ships: none may be loaded from
+# there, nor from anywhere but the program's folder and Windows' own.
+mkdir "$work/cwd"
+find "$app" -name '*.dll' -exec cp {} "$work/cwd" \;
+cd "$work/cwd"
 WINEDEBUG=+loaddll windows_run "$work/start_and_close.exe" "$app/kanzaro.exe" \
   2>"$work/loads" || { grep -v 'trace:loaddll' "$work/loads" >&2; fail "kanzaro.exe did not start and close"; }
 WINEDEBUG=+loaddll windows_run "$app/kanzaro-convert.exe" --version >/dev/null 2>>"$work/loads"
 wait_for_wine
-
-# Loaded L"Z:\\tmp\\...\\platforms\\qwindows.dll" -> platforms/qwindows.dll
+cd "$work"
+# Loaded L"Z:\\tmp\\...\\platforms\\qwindows.dll" -> Z:/tmp/.../platforms/qwindows.dll
 grep -o 'Loaded L"[^"]*"' "$work/loads" | sed -e 's/^Loaded L"//' -e 's/"$//' -e 's|\\\\|/|g' |
-  sed -n "s|^Z:$app/||p" | grep '\.dll$' | sort -u >"$work/loaded"
+  sort -u >"$work/paths"
+grep -v -e "^Z:$app/" -e '^C:/windows/' -e '/start_and_close\.exe$' "$work/paths" >"$work/elsewhere" || true
+[ ! -s "$work/elsewhere" ] || { cat "$work/elsewhere" >&2; fail "DLLs loaded from elsewhere"; }
+echo "no DLL is loaded from the current folder or from outside the package and Windows"
+
+sed -n "s|^Z:$app/||p" "$work/paths" | grep '\.dll$' | sort -u >"$work/loaded"
 printf '%s\n' "${expected[@]}" | grep '\.dll$' | sort >"$work/shipped"
 diff -u "$work/shipped" "$work/loaded" || fail "the DLLs shipped differ from those loaded from the package"
 echo "every DLL and plugin shipped is loaded, and none is missing"
