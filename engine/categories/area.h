@@ -1,4 +1,4 @@
-// Category 1 面積 (area): unit names, the listed factor table and
+// The category 面積 (area): unit names, the listed factor table and
 // each unit's exact definition in m2.
 #pragma once
 
@@ -8,7 +8,7 @@
 namespace kanzaro::categories {
 
 // clang-format off
-inline constexpr UnitName kAreaUnits[] = {  // 1 面積
+inline constexpr UnitName kAreaUnits[] = {  // 面積
     {"mm2", "mm2",       {"mm²"}},
     {"cm2", "cm2",       {"cm²"}},
     {"m2",  "m2",        {"m²"}},
@@ -45,7 +45,16 @@ inline constexpr double kAreaFactors[5][5] = {
 // clang-format on
 
 inline constexpr std::array<FactorRow, 5> kAreaRows = FactorRowsOf(kAreaFactors);
-inline constexpr CategoryData kArea =
+inline constexpr CategoryData kAreaData =
     FactorCategory("面積", "area", kAreaUnits, "m2", kAreaDefinitions, kAreaRows);
+
+// The units by name, each found by its ASCII spelling.
+namespace area {
+inline constexpr int kMm2 = UnitPosition(kAreaUnits, "mm2");
+inline constexpr int kCm2 = UnitPosition(kAreaUnits, "cm2");
+inline constexpr int kM2 = UnitPosition(kAreaUnits, "m2");
+inline constexpr int kIn2 = UnitPosition(kAreaUnits, "in2");
+inline constexpr int kFt2 = UnitPosition(kAreaUnits, "ft2");
+}  // namespace area
 
 }  // namespace kanzaro::categories

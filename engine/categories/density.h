@@ -1,4 +1,4 @@
-// Category 8 密度 (density): unit names, the listed factor table and
+// The category 密度 (density): unit names, the listed factor table and
 // each unit's exact definition in kg/m3.
 #pragma once
 
@@ -8,7 +8,7 @@
 namespace kanzaro::categories {
 
 // clang-format off
-inline constexpr UnitName kDensityUnits[] = {  // 8 密度
+inline constexpr UnitName kDensityUnits[] = {  // 密度
     {"g/cm3",    "g/cm3",     {"g/cm³", "g/cc"}},
     {"kg/m3",    "kg/m3",     {"kg/m³"}},
     {"lb/in3",   "lb/in3",    {"lb/in³"}},
@@ -50,7 +50,17 @@ inline constexpr double kDensityFactors[6][6] = {
 // clang-format on
 
 inline constexpr std::array<FactorRow, 6> kDensityRows = FactorRowsOf(kDensityFactors);
-inline constexpr CategoryData kDensity =
+inline constexpr CategoryData kDensityData =
     FactorCategory("密度", "density", kDensityUnits, "kg/m3", kDensityDefinitions, kDensityRows);
+
+// The units by name, each found by its ASCII spelling.
+namespace density {
+inline constexpr int kGPerCm3 = UnitPosition(kDensityUnits, "g/cm3");
+inline constexpr int kKgPerM3 = UnitPosition(kDensityUnits, "kg/m3");
+inline constexpr int kLbPerIn3 = UnitPosition(kDensityUnits, "lb/in3");
+inline constexpr int kLbPerFt3 = UnitPosition(kDensityUnits, "lb/ft3");
+inline constexpr int kLbPerBbl = UnitPosition(kDensityUnits, "lb/bbl");
+inline constexpr int kLbPerUsGal = UnitPosition(kDensityUnits, "lb/USgal");
+}  // namespace density
 
 }  // namespace kanzaro::categories

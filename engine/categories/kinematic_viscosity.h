@@ -1,4 +1,4 @@
-// Category 11 動粘度 (kinematic viscosity): unit names, the listed factor table and
+// The category 動粘度 (kinematic viscosity): unit names, the listed factor table and
 // each unit's exact definition in m2/s.
 #pragma once
 
@@ -8,7 +8,7 @@
 namespace kanzaro::categories {
 
 // clang-format off
-inline constexpr UnitName kKinematicViscosityUnits[] = {  // 11 動粘度
+inline constexpr UnitName kKinematicViscosityUnits[] = {  // 動粘度
     {"mm2/s", "mm2/s",     {"mm²/s"}},
     {"cm2/s", "cm2/s",     {"cm²/s"}},
     {"m2/s",  "m2/s",      {"m²/s"}},
@@ -68,8 +68,20 @@ inline constexpr double kKinematicViscosityFactors[8][8] = {
 
 inline constexpr std::array<FactorRow, 8> kKinematicViscosityRows =
     FactorRowsOf(kKinematicViscosityFactors);
-inline constexpr CategoryData kKinematicViscosity =
+inline constexpr CategoryData kKinematicViscosityData =
     FactorCategory("動粘度", "kinematic-viscosity", kKinematicViscosityUnits, "m2/s",
                    kKinematicViscosityDefinitions, kKinematicViscosityRows);
+
+// The units by name, each found by its ASCII spelling.
+namespace kinematic_viscosity {
+inline constexpr int kMm2PerS = UnitPosition(kKinematicViscosityUnits, "mm2/s");
+inline constexpr int kCm2PerS = UnitPosition(kKinematicViscosityUnits, "cm2/s");
+inline constexpr int kM2PerS = UnitPosition(kKinematicViscosityUnits, "m2/s");
+inline constexpr int kM2PerH = UnitPosition(kKinematicViscosityUnits, "m2/h");
+inline constexpr int kSt = UnitPosition(kKinematicViscosityUnits, "St");
+inline constexpr int kCSt = UnitPosition(kKinematicViscosityUnits, "cSt");
+inline constexpr int kFt2PerS = UnitPosition(kKinematicViscosityUnits, "ft2/s");
+inline constexpr int kFt2PerH = UnitPosition(kKinematicViscosityUnits, "ft2/h");
+}  // namespace kinematic_viscosity
 
 }  // namespace kanzaro::categories

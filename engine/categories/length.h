@@ -1,4 +1,4 @@
-// Category 0 長さ (length): unit names, the listed factor table and
+// The category 長さ (length): unit names, the listed factor table and
 // each unit's exact definition in m.
 #pragma once
 
@@ -8,7 +8,7 @@
 namespace kanzaro::categories {
 
 // clang-format off
-inline constexpr UnitName kLengthUnits[] = {  // 0 長さ
+inline constexpr UnitName kLengthUnits[] = {  // 長さ
     {"mm",   "mm"},
     {"cm",   "cm"},
     {"m",    "m"},
@@ -58,7 +58,19 @@ inline constexpr double kLengthFactors[8][8] = {
 // clang-format on
 
 inline constexpr std::array<FactorRow, 8> kLengthRows = FactorRowsOf(kLengthFactors);
-inline constexpr CategoryData kLength =
+inline constexpr CategoryData kLengthData =
     FactorCategory("長さ", "length", kLengthUnits, "m", kLengthDefinitions, kLengthRows);
+
+// The units by name, each found by its ASCII spelling.
+namespace length {
+inline constexpr int kMm = UnitPosition(kLengthUnits, "mm");
+inline constexpr int kCm = UnitPosition(kLengthUnits, "cm");
+inline constexpr int kM = UnitPosition(kLengthUnits, "m");
+inline constexpr int kKm = UnitPosition(kLengthUnits, "km");
+inline constexpr int kIn = UnitPosition(kLengthUnits, "in");
+inline constexpr int kFt = UnitPosition(kLengthUnits, "ft");
+inline constexpr int kYd = UnitPosition(kLengthUnits, "yd");
+inline constexpr int kMile = UnitPosition(kLengthUnits, "mile");
+}  // namespace length
 
 }  // namespace kanzaro::categories

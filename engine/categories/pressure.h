@@ -1,4 +1,4 @@
-// Category 4 圧力・応力 (pressure and stress): unit names, the listed factor table and
+// The category 圧力・応力 (pressure and stress): unit names, the listed factor table and
 // each unit's exact definition in Pa.
 #pragma once
 
@@ -8,7 +8,7 @@
 namespace kanzaro::categories {
 
 // clang-format off
-inline constexpr UnitName kPressureUnits[] = {  // 4 圧力・応力
+inline constexpr UnitName kPressureUnits[] = {  // 圧力・応力
     {"kgf/mm2", "kgf/mm2",   {"kgf/mm²"}},
     {"kgf/cm2", "kgf/cm2",   {"kgf/cm²"}},
     {"kgf/m2",  "kgf/m2",    {"kgf/m²"}},
@@ -120,7 +120,26 @@ inline constexpr double kPressureFactors[15][15] = {
 // clang-format on
 
 inline constexpr std::array<FactorRow, 15> kPressureRows = FactorRowsOf(kPressureFactors);
-inline constexpr CategoryData kPressure = FactorCategory("圧力・応力", "pressure", kPressureUnits,
-                                                         "Pa", kPressureDefinitions, kPressureRows);
+inline constexpr CategoryData kPressureData = FactorCategory(
+    "圧力・応力", "pressure", kPressureUnits, "Pa", kPressureDefinitions, kPressureRows);
+
+// The units by name, each found by its ASCII spelling.
+namespace pressure {
+inline constexpr int kKgfPerMm2 = UnitPosition(kPressureUnits, "kgf/mm2");
+inline constexpr int kKgfPerCm2 = UnitPosition(kPressureUnits, "kgf/cm2");
+inline constexpr int kKgfPerM2 = UnitPosition(kPressureUnits, "kgf/m2");
+inline constexpr int kMmH2O = UnitPosition(kPressureUnits, "mmH2O");
+inline constexpr int kMH2O = UnitPosition(kPressureUnits, "mH2O");
+inline constexpr int kNPerMm2 = UnitPosition(kPressureUnits, "N/mm2");
+inline constexpr int kNPerM2 = UnitPosition(kPressureUnits, "N/m2");
+inline constexpr int kPa = UnitPosition(kPressureUnits, "Pa");
+inline constexpr int kKPa = UnitPosition(kPressureUnits, "kPa");
+inline constexpr int kMPa = UnitPosition(kPressureUnits, "MPa");
+inline constexpr int kLbfPerIn2 = UnitPosition(kPressureUnits, "lbf/in2");
+inline constexpr int kLbfPerFt2 = UnitPosition(kPressureUnits, "lbf/ft2");
+inline constexpr int kMmHg = UnitPosition(kPressureUnits, "mmHg");
+inline constexpr int kMHg = UnitPosition(kPressureUnits, "mHg");
+inline constexpr int kAtm = UnitPosition(kPressureUnits, "atm");
+}  // namespace pressure
 
 }  // namespace kanzaro::categories

@@ -1,4 +1,4 @@
-// Category 12 温度 (temperature): unit names only. Temperatures convert by
+// The category 温度 (temperature): unit names only. Temperatures convert by
 // formulas, not by factors, and have no definitions here.
 #pragma once
 
@@ -7,14 +7,21 @@
 namespace kanzaro::categories {
 
 // clang-format off
-inline constexpr UnitName kTemperatureUnits[] = {  // 12 温度
+inline constexpr UnitName kTemperatureUnits[] = {  // 温度
     {"ﾟC", "degC",      {"°C", "℃"}},
     {"ﾟF", "degF",      {"°F", "℉"}},
     {"K",    "K",         {"kelvin"}},
 };
 // clang-format on
 
-inline constexpr CategoryData kTemperature =
+inline constexpr CategoryData kTemperatureData =
     FormulaCategory("温度", "temperature", kTemperatureUnits);
+
+// The units by name, each found by its ASCII spelling.
+namespace temperature {
+inline constexpr int kCelsius = UnitPosition(kTemperatureUnits, "degC");
+inline constexpr int kFahrenheit = UnitPosition(kTemperatureUnits, "degF");
+inline constexpr int kKelvin = UnitPosition(kTemperatureUnits, "K");
+}  // namespace temperature
 
 }  // namespace kanzaro::categories

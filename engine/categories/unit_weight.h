@@ -1,4 +1,4 @@
-// Category 9 単位体積当りの重量 (weight per unit volume): unit names, the listed factor table and
+// The category 単位体積当りの重量 (weight per unit volume): unit names, the listed factor table and
 // each unit's exact definition in N/m3.
 #pragma once
 
@@ -8,7 +8,7 @@
 namespace kanzaro::categories {
 
 // clang-format off
-inline constexpr UnitName kUnitWeightUnits[] = {  // 9 単位体積当りの重量
+inline constexpr UnitName kUnitWeightUnits[] = {  // 単位体積当りの重量
     {"gf/cm3",    "gf/cm3",    {"gf/cm³"}},
     {"kgf/m3",    "kgf/m3",    {"kgf/m³"}},
     {"lbf/in3",   "lbf/in3",   {"lbf/in³"}},
@@ -54,8 +54,19 @@ inline constexpr double kUnitWeightFactors[7][7] = {
 // clang-format on
 
 inline constexpr std::array<FactorRow, 7> kUnitWeightRows = FactorRowsOf(kUnitWeightFactors);
-inline constexpr CategoryData kUnitWeight =
+inline constexpr CategoryData kUnitWeightData =
     FactorCategory("単位体積当りの重量", "unit-weight", kUnitWeightUnits, "N/m3",
                    kUnitWeightDefinitions, kUnitWeightRows);
+
+// The units by name, each found by its ASCII spelling.
+namespace unit_weight {
+inline constexpr int kGfPerCm3 = UnitPosition(kUnitWeightUnits, "gf/cm3");
+inline constexpr int kKgfPerM3 = UnitPosition(kUnitWeightUnits, "kgf/m3");
+inline constexpr int kLbfPerIn3 = UnitPosition(kUnitWeightUnits, "lbf/in3");
+inline constexpr int kLbfPerFt3 = UnitPosition(kUnitWeightUnits, "lbf/ft3");
+inline constexpr int kLbfPerBbl = UnitPosition(kUnitWeightUnits, "lbf/bbl");
+inline constexpr int kLbfPerUsGal = UnitPosition(kUnitWeightUnits, "lbf/USgal");
+inline constexpr int kNPerM3 = UnitPosition(kUnitWeightUnits, "N/m3");
+}  // namespace unit_weight
 
 }  // namespace kanzaro::categories

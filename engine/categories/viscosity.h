@@ -1,4 +1,4 @@
-// Category 10 粘度 (dynamic viscosity): unit names, the listed factor table and
+// The category 粘度 (dynamic viscosity): unit names, the listed factor table and
 // each unit's exact definition in Pa･s.
 #pragma once
 
@@ -8,7 +8,7 @@
 namespace kanzaro::categories {
 
 // clang-format off
-inline constexpr UnitName kViscosityUnits[] = {  // 10 粘度
+inline constexpr UnitName kViscosityUnits[] = {  // 粘度
     {"g/cm･s",  "g/cm.s",    {"g/cm·s"}},
     {"kg/m･s",  "kg/m.s",    {"kg/m·s"}},
     {"kg/m･h",  "kg/m.h",    {"kg/m·h"}},
@@ -67,7 +67,19 @@ inline constexpr double kViscosityFactors[8][8] = {
 // clang-format on
 
 inline constexpr std::array<FactorRow, 8> kViscosityRows = FactorRowsOf(kViscosityFactors);
-inline constexpr CategoryData kViscosity = FactorCategory(
+inline constexpr CategoryData kViscosityData = FactorCategory(
     "粘度", "viscosity", kViscosityUnits, "Pa･s", kViscosityDefinitions, kViscosityRows);
+
+// The units by name, each found by its ASCII spelling.
+namespace viscosity {
+inline constexpr int kGPerCmS = UnitPosition(kViscosityUnits, "g/cm.s");
+inline constexpr int kKgPerMS = UnitPosition(kViscosityUnits, "kg/m.s");
+inline constexpr int kKgPerMH = UnitPosition(kViscosityUnits, "kg/m.h");
+inline constexpr int kP = UnitPosition(kViscosityUnits, "P");
+inline constexpr int kCP = UnitPosition(kViscosityUnits, "cP");
+inline constexpr int kPaS = UnitPosition(kViscosityUnits, "Pa.s");
+inline constexpr int kLbPerFtS = UnitPosition(kViscosityUnits, "lb/ft.s");
+inline constexpr int kLbPerFtH = UnitPosition(kViscosityUnits, "lb/ft.h");
+}  // namespace viscosity
 
 }  // namespace kanzaro::categories

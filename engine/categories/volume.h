@@ -1,4 +1,4 @@
-// Category 2 体積 (volume): unit names, the listed factor table and
+// The category 体積 (volume): unit names, the listed factor table and
 // each unit's exact definition in m3.
 #pragma once
 
@@ -8,7 +8,7 @@
 namespace kanzaro::categories {
 
 // clang-format off
-inline constexpr UnitName kVolumeUnits[] = {  // 2 体積
+inline constexpr UnitName kVolumeUnits[] = {  // 体積
     {"mm3",    "mm3",       {"mm³"}},
     {"cm3",    "cm3",       {"cm³", "cc", "mL"}},
     {"m3",     "m3",        {"m³"}},
@@ -55,7 +55,18 @@ inline constexpr double kVolumeFactors[7][7] = {
 // clang-format on
 
 inline constexpr std::array<FactorRow, 7> kVolumeRows = FactorRowsOf(kVolumeFactors);
-inline constexpr CategoryData kVolume =
+inline constexpr CategoryData kVolumeData =
     FactorCategory("体積", "volume", kVolumeUnits, "m3", kVolumeDefinitions, kVolumeRows);
+
+// The units by name, each found by its ASCII spelling.
+namespace volume {
+inline constexpr int kMm3 = UnitPosition(kVolumeUnits, "mm3");
+inline constexpr int kCm3 = UnitPosition(kVolumeUnits, "cm3");
+inline constexpr int kM3 = UnitPosition(kVolumeUnits, "m3");
+inline constexpr int kIn3 = UnitPosition(kVolumeUnits, "in3");
+inline constexpr int kFt3 = UnitPosition(kVolumeUnits, "ft3");
+inline constexpr int kBbl = UnitPosition(kVolumeUnits, "bbl");
+inline constexpr int kUsGal = UnitPosition(kVolumeUnits, "USgal");
+}  // namespace volume
 
 }  // namespace kanzaro::categories
