@@ -1,57 +1,54 @@
-// The catalogue's texts, code point by code point where look-alikes lurk.
+// The catalogue's texts, code point by code point where look-alikes lurk, and
+// the properties every name keeps: unique, plain where scripts type it.
 #include "engine/catalogue.h"
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <map>
 #include <set>
 #include <string>
 
 namespace kanzaro {
 namespace {
 
-TEST(UnitCatalogue, HasThirteenCategoriesWithTheirUnitCounts) {
-  ASSERT_EQ(UnitCatalogue::Categories().size(), 13u);
-  int total = 0;
-  for (int i = 0; i < UnitCatalogue::kCategoryCount; ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(UnitCatalogue::Category(i).UnitCount(), kUnitCounts[i]);
-    total += UnitCatalogue::Category(i).UnitCount();
-  }
-  EXPECT_EQ(total, 87);
-}
+using namespace categories;
 
 // Expected texts are spelled with escapes so that a look-alike character in
 // the catalogue cannot hide behind the same look-alike here.
 TEST(UnitCatalogue, TrickyTextsMatchCodePointByCodePoint) {
+  constexpr int kName = -1;
   struct Case {
     int category;
-    int unit;  // -1: the category name
+    int unit;  // kName: the category name
     const char* expected;
   };
   const Case cases[] = {
-      {3, -1, "\u529B\u30FB\u91CD\u91CF"},                                // 力・重量
-      {4, -1, "\u5727\u529B\u30FB\u5FDC\u529B"},                          // 圧力・応力
-      {5, -1, "\u30E2\u30FC\u30E1\u30F3\u30C8\u30FB\u30C8\u30EB\u30AF"},  // モーメント・トルク
-      {9, -1, "\u5358\u4F4D\u4F53\u7A4D\u5F53\u308A\u306E\u91CD\u91CF"},  // 単位体積当りの重量
-      {12, 0,
+      {kForce, kName, "\u529B\u30FB\u91CD\u91CF"},           // 力・重量
+      {kPressure, kName, "\u5727\u529B\u30FB\u5FDC\u529B"},  // 圧力・応力
+      {kMoment, kName,
+       "\u30E2\u30FC\u30E1\u30F3\u30C8\u30FB\u30C8\u30EB\u30AF"},  // モーメント・トルク
+      {kUnitWeight, kName,
+       "\u5358\u4F4D\u4F53\u7A4D\u5F53\u308A\u306E\u91CD\u91CF"},  // 単位体積当りの重量
+      {kTemperature, temperature::kCelsius,
        "\uFF9F"
        "C"},
-      {12, 1,
+      {kTemperature, temperature::kFahrenheit,
        "\uFF9F"
        "F"},
-      {5, 2, "kgf\uFF65m"},
-      {5, 6, "kN\uFF65m"},
-      {10, 0, "g/cm\uFF65s"},
-      {10, 5, "Pa\uFF65s"},
-      {10, 7, "lb/ft\uFF65h"},
-      {2, 6, "US gal"},
-      {8, 5, "lb/USgal"},
-      {9, 5, "lbf/USgal"},
-      {6, 0, "\u79D2(s)"},
-      {6, 1, "\u5206(min)"},
-      {4, 3, "mmH2O"},
-      {4, 14, "atm"},
-      {0, 7, "mile"},
+      {kMoment, moment::kKgfM, "kgf\uFF65m"},
+      {kMoment, moment::kKNM, "kN\uFF65m"},
+      {kViscosity, viscosity::kGPerCmS, "g/cm\uFF65s"},
+      {kViscosity, viscosity::kPaS, "Pa\uFF65s"},
+      {kViscosity, viscosity::kLbPerFtH, "lb/ft\uFF65h"},
+      {kVolume, volume::kUsGal, "US gal"},
+      {kDensity, density::kLbPerUsGal, "lb/USgal"},
+      {kUnitWeight, unit_weight::kLbfPerUsGal, "lbf/USgal"},
+      {kTime, time::kSecond, "\u79D2(s)"},
+      {kTime, time::kMinute, "\u5206(min)"},
+      {kPressure, pressure::kMmH2O, "mmH2O"},
+      {kPressure, pressure::kAtm, "atm"},
+      {kLength, length::kMile, "mile"},
   };
   for (const Case& c : cases) {
     const UnitCategory& category = UnitCatalogue::Category(c.category);
@@ -62,9 +59,10 @@ TEST(UnitCatalogue, TrickyTextsMatchCodePointByCodePoint) {
 }
 
 // Every unit text in list order, joined with "|", so a changed, dropped or
-// reordered unit shows up as a one-line difference.
-TEST(UnitCatalogue, ListsEveryUnitInOrder) {
-  const char* const expected[UnitCatalogue::kCategoryCount] = {
+// reordered unit shows up as a one-line difference: the window's lists and the
+// index forms of the command line keep these positions.
+TEST(UnitCatalogue, ListsEveryCategoryAndUnitInOrder) {
+  const char* const expected[] = {
       "mm|cm|m|km|in|ft|yd|mile",
       "mm2|cm2|m2|in2|ft2",
       "mm3|cm3|m3|in3|ft3|bbl|US gal",
@@ -79,6 +77,7 @@ TEST(UnitCatalogue, ListsEveryUnitInOrder) {
       "mm2/s|cm2/s|m2/s|m2/h|St|cSt|ft2/s|ft2/h",
       "ﾟC|ﾟF|K",
   };
+  ASSERT_EQ(UnitCatalogue::Categories().size(), std::size(expected));
   for (int i = 0; i < UnitCatalogue::kCategoryCount; ++i) {
     std::string joined;
     for (const UnitName& unit : UnitCatalogue::Category(i).units) {
@@ -89,16 +88,31 @@ TEST(UnitCatalogue, ListsEveryUnitInOrder) {
   }
 }
 
-TEST(UnitCatalogue, AsciiSpellingsArePlainAndUniqueWithinACategory) {
+// Every name picks one thing: a category by its display name or ASCII
+// spelling, a unit of a category by any of its spellings.
+TEST(UnitCatalogue, NamesAreUniqueAndAsciiSpellingsPlain) {
+  std::set<std::string_view> category_names;
   std::set<std::string_view> category_spellings;
   for (const UnitCategory& category : UnitCatalogue::Categories()) {
     SCOPED_TRACE(std::string(category.ascii));
+    EXPECT_TRUE(category_names.insert(category.name).second);
     EXPECT_TRUE(category_spellings.insert(category.ascii).second);
     std::set<std::string_view> unit_spellings;
-    for (const UnitName& unit : category.units) {
+    std::map<std::string_view, int> unit_of_spelling;
+    for (int u = 0; u < category.UnitCount(); ++u) {
+      const UnitName& unit = category.units[static_cast<std::size_t>(u)];
       EXPECT_TRUE(unit_spellings.insert(unit.ascii).second) << unit.ascii;
       for (char c : unit.ascii) {
         EXPECT_TRUE(c > ' ' && c < 0x7F) << unit.ascii;
+      }
+      for (const std::string_view spelling : {unit.text, unit.ascii}) {
+        const auto [at, added] = unit_of_spelling.emplace(spelling, u);
+        EXPECT_TRUE(added || at->second == u) << spelling << " names two units";
+      }
+      for (const std::string_view alias : unit.aliases) {
+        if (alias.empty()) continue;
+        const auto [at, added] = unit_of_spelling.emplace(alias, u);
+        EXPECT_TRUE(added || at->second == u) << alias << " names two units";
       }
     }
   }
