@@ -24,6 +24,18 @@
 
 namespace kanzaro {
 
+// The categories by name, for code that picks one (tests, benchmarks, the CLI);
+// their units are named in each category's file (`volume::kUsGal`).
+namespace categories {
+// clang-format off
+enum Category : int {
+    kLength, kArea, kVolume, kForce, kPressure, kMoment, kTime, kAngle, kDensity, kUnitWeight,
+    kViscosity, kKinematicViscosity, kTemperature
+};
+// clang-format on
+}  // namespace categories
+
+// In the order of the names above.
 inline constexpr CategoryData kCategoryList[] = {
     categories::kLengthData,              // 長さ
     categories::kAreaData,                // 面積
@@ -42,31 +54,7 @@ inline constexpr CategoryData kCategoryList[] = {
 
 inline constexpr int kCategoryCount = static_cast<int>(std::size(kCategoryList));
 
-// A category's position in the list; one that is not in it does not compile.
-consteval int CategoryPosition(const CategoryData& category) {
-  for (int i = 0; i < kCategoryCount; ++i) {
-    if (kCategoryList[i].units.data() == category.units.data()) return i;
-  }
-  throw "the category is not in the list";
-}
-
-// The categories by name, for code that picks one (tests, benchmarks, the
-// CLI); their units are named in each category's file (`volume::kUsGal`).
-namespace categories {
-inline constexpr int kLength = CategoryPosition(kLengthData);
-inline constexpr int kArea = CategoryPosition(kAreaData);
-inline constexpr int kVolume = CategoryPosition(kVolumeData);
-inline constexpr int kForce = CategoryPosition(kForceData);
-inline constexpr int kPressure = CategoryPosition(kPressureData);
-inline constexpr int kMoment = CategoryPosition(kMomentData);
-inline constexpr int kTime = CategoryPosition(kTimeData);
-inline constexpr int kAngle = CategoryPosition(kAngleData);
-inline constexpr int kDensity = CategoryPosition(kDensityData);
-inline constexpr int kUnitWeight = CategoryPosition(kUnitWeightData);
-inline constexpr int kViscosity = CategoryPosition(kViscosityData);
-inline constexpr int kKinematicViscosity = CategoryPosition(kKinematicViscosityData);
-inline constexpr int kTemperature = CategoryPosition(kTemperatureData);
-}  // namespace categories
+static_assert(kCategoryCount == categories::kTemperature + 1, "a name for every category");
 
 // Units per category, in list order.
 inline constexpr std::array<int, kCategoryCount> kUnitCounts = [] {

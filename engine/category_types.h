@@ -28,16 +28,6 @@ struct UnitName {
   std::array<std::string_view, kMaxAliases> aliases{};
 };
 
-// A unit's position in its category's list, found by its ASCII spelling while
-// compiling: a spelling that is not in the list does not compile.
-template <std::size_t N>
-consteval int UnitPosition(const UnitName (&units)[N], std::string_view ascii) {
-  for (std::size_t i = 0; i < N; ++i) {
-    if (units[i].ascii == ascii) return static_cast<int>(i);
-  }
-  throw "no unit has this ASCII spelling";
-}
-
 // Entry j of the row of source unit i converts a value in unit i to unit j:
 // value_in_j = value_in_i * row[j].
 using FactorRow = std::span<const double>;

@@ -41,11 +41,10 @@ inline constexpr std::array<FactorRow, 3> kAngleRows = FactorRowsOf(kAngleFactor
 inline constexpr CategoryData kAngleData =
     FactorCategory("角度", "angle", kAngleUnits, "rad", kAngleDefinitions, kAngleRows);
 
-// The units by name, each found by its ASCII spelling.
-namespace angle {
-inline constexpr int kDeg = UnitPosition(kAngleUnits, "deg");
-inline constexpr int kRad = UnitPosition(kAngleUnits, "rad");
-inline constexpr int kGrad = UnitPosition(kAngleUnits, "grad");
-}  // namespace angle
+// The units by name, in the order of kAngleUnits.
+// clang-format off
+namespace angle { enum Unit : int { kDeg, kRad, kGrad }; }
+// clang-format on
+static_assert(angle::kGrad + 1 == std::size(kAngleUnits), "a name for every unit");
 
 }  // namespace kanzaro::categories

@@ -48,13 +48,10 @@ inline constexpr std::array<FactorRow, 5> kAreaRows = FactorRowsOf(kAreaFactors)
 inline constexpr CategoryData kAreaData =
     FactorCategory("面積", "area", kAreaUnits, "m2", kAreaDefinitions, kAreaRows);
 
-// The units by name, each found by its ASCII spelling.
-namespace area {
-inline constexpr int kMm2 = UnitPosition(kAreaUnits, "mm2");
-inline constexpr int kCm2 = UnitPosition(kAreaUnits, "cm2");
-inline constexpr int kM2 = UnitPosition(kAreaUnits, "m2");
-inline constexpr int kIn2 = UnitPosition(kAreaUnits, "in2");
-inline constexpr int kFt2 = UnitPosition(kAreaUnits, "ft2");
-}  // namespace area
+// The units by name, in the order of kAreaUnits.
+// clang-format off
+namespace area { enum Unit : int { kMm2, kCm2, kM2, kIn2, kFt2 }; }
+// clang-format on
+static_assert(area::kFt2 + 1 == std::size(kAreaUnits), "a name for every unit");
 
 }  // namespace kanzaro::categories

@@ -53,14 +53,14 @@ inline constexpr std::array<FactorRow, 6> kDensityRows = FactorRowsOf(kDensityFa
 inline constexpr CategoryData kDensityData =
     FactorCategory("密度", "density", kDensityUnits, "kg/m3", kDensityDefinitions, kDensityRows);
 
-// The units by name, each found by its ASCII spelling.
+// The units by name, in the order of kDensityUnits.
+// clang-format off
 namespace density {
-inline constexpr int kGPerCm3 = UnitPosition(kDensityUnits, "g/cm3");
-inline constexpr int kKgPerM3 = UnitPosition(kDensityUnits, "kg/m3");
-inline constexpr int kLbPerIn3 = UnitPosition(kDensityUnits, "lb/in3");
-inline constexpr int kLbPerFt3 = UnitPosition(kDensityUnits, "lb/ft3");
-inline constexpr int kLbPerBbl = UnitPosition(kDensityUnits, "lb/bbl");
-inline constexpr int kLbPerUsGal = UnitPosition(kDensityUnits, "lb/USgal");
+enum Unit : int {
+    kGPerCm3, kKgPerM3, kLbPerIn3, kLbPerFt3, kLbPerBbl, kLbPerUsGal
+};
 }  // namespace density
+// clang-format on
+static_assert(density::kLbPerUsGal + 1 == std::size(kDensityUnits), "a name for every unit");
 
 }  // namespace kanzaro::categories

@@ -54,14 +54,10 @@ inline constexpr std::array<FactorRow, 6> kForceRows = FactorRowsOf(kForceFactor
 inline constexpr CategoryData kForceData =
     FactorCategory("力・重量", "force", kForceUnits, "N", kForceDefinitions, kForceRows);
 
-// The units by name, each found by its ASCII spelling.
-namespace force {
-inline constexpr int kGf = UnitPosition(kForceUnits, "gf");
-inline constexpr int kKgf = UnitPosition(kForceUnits, "kgf");
-inline constexpr int kTf = UnitPosition(kForceUnits, "tf");
-inline constexpr int kN = UnitPosition(kForceUnits, "N");
-inline constexpr int kKN = UnitPosition(kForceUnits, "kN");
-inline constexpr int kLbf = UnitPosition(kForceUnits, "lbf");
-}  // namespace force
+// The units by name, in the order of kForceUnits.
+// clang-format off
+namespace force { enum Unit : int { kGf, kKgf, kTf, kN, kKN, kLbf }; }
+// clang-format on
+static_assert(force::kLbf + 1 == std::size(kForceUnits), "a name for every unit");
 
 }  // namespace kanzaro::categories

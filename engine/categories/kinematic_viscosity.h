@@ -72,16 +72,15 @@ inline constexpr CategoryData kKinematicViscosityData =
     FactorCategory("動粘度", "kinematic-viscosity", kKinematicViscosityUnits, "m2/s",
                    kKinematicViscosityDefinitions, kKinematicViscosityRows);
 
-// The units by name, each found by its ASCII spelling.
+// The units by name, in the order of kKinematicViscosityUnits.
+// clang-format off
 namespace kinematic_viscosity {
-inline constexpr int kMm2PerS = UnitPosition(kKinematicViscosityUnits, "mm2/s");
-inline constexpr int kCm2PerS = UnitPosition(kKinematicViscosityUnits, "cm2/s");
-inline constexpr int kM2PerS = UnitPosition(kKinematicViscosityUnits, "m2/s");
-inline constexpr int kM2PerH = UnitPosition(kKinematicViscosityUnits, "m2/h");
-inline constexpr int kSt = UnitPosition(kKinematicViscosityUnits, "St");
-inline constexpr int kCSt = UnitPosition(kKinematicViscosityUnits, "cSt");
-inline constexpr int kFt2PerS = UnitPosition(kKinematicViscosityUnits, "ft2/s");
-inline constexpr int kFt2PerH = UnitPosition(kKinematicViscosityUnits, "ft2/h");
+enum Unit : int {
+    kMm2PerS, kCm2PerS, kM2PerS, kM2PerH, kSt, kCSt, kFt2PerS, kFt2PerH
+};
 }  // namespace kinematic_viscosity
+// clang-format on
+static_assert(kinematic_viscosity::kFt2PerH + 1 == std::size(kKinematicViscosityUnits),
+              "a name for every unit");
 
 }  // namespace kanzaro::categories

@@ -61,16 +61,10 @@ inline constexpr std::array<FactorRow, 8> kLengthRows = FactorRowsOf(kLengthFact
 inline constexpr CategoryData kLengthData =
     FactorCategory("長さ", "length", kLengthUnits, "m", kLengthDefinitions, kLengthRows);
 
-// The units by name, each found by its ASCII spelling.
-namespace length {
-inline constexpr int kMm = UnitPosition(kLengthUnits, "mm");
-inline constexpr int kCm = UnitPosition(kLengthUnits, "cm");
-inline constexpr int kM = UnitPosition(kLengthUnits, "m");
-inline constexpr int kKm = UnitPosition(kLengthUnits, "km");
-inline constexpr int kIn = UnitPosition(kLengthUnits, "in");
-inline constexpr int kFt = UnitPosition(kLengthUnits, "ft");
-inline constexpr int kYd = UnitPosition(kLengthUnits, "yd");
-inline constexpr int kMile = UnitPosition(kLengthUnits, "mile");
-}  // namespace length
+// The units by name, in the order of kLengthUnits.
+// clang-format off
+namespace length { enum Unit : int { kMm, kCm, kM, kKm, kIn, kFt, kYd, kMile }; }
+// clang-format on
+static_assert(length::kMile + 1 == std::size(kLengthUnits), "a name for every unit");
 
 }  // namespace kanzaro::categories

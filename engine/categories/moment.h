@@ -56,15 +56,10 @@ inline constexpr std::array<FactorRow, 7> kMomentRows = FactorRowsOf(kMomentFact
 inline constexpr CategoryData kMomentData = FactorCategory(
     "モーメント・トルク", "moment", kMomentUnits, "N･m", kMomentDefinitions, kMomentRows);
 
-// The units by name, each found by its ASCII spelling.
-namespace moment {
-inline constexpr int kKgfMm = UnitPosition(kMomentUnits, "kgf.mm");
-inline constexpr int kKgfCm = UnitPosition(kMomentUnits, "kgf.cm");
-inline constexpr int kKgfM = UnitPosition(kMomentUnits, "kgf.m");
-inline constexpr int kNMm = UnitPosition(kMomentUnits, "N.mm");
-inline constexpr int kNCm = UnitPosition(kMomentUnits, "N.cm");
-inline constexpr int kNM = UnitPosition(kMomentUnits, "N.m");
-inline constexpr int kKNM = UnitPosition(kMomentUnits, "kN.m");
-}  // namespace moment
+// The units by name, in the order of kMomentUnits.
+// clang-format off
+namespace moment { enum Unit : int { kKgfMm, kKgfCm, kKgfM, kNMm, kNCm, kNM, kKNM }; }
+// clang-format on
+static_assert(moment::kKNM + 1 == std::size(kMomentUnits), "a name for every unit");
 
 }  // namespace kanzaro::categories

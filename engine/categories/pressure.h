@@ -123,23 +123,15 @@ inline constexpr std::array<FactorRow, 15> kPressureRows = FactorRowsOf(kPressur
 inline constexpr CategoryData kPressureData = FactorCategory(
     "圧力・応力", "pressure", kPressureUnits, "Pa", kPressureDefinitions, kPressureRows);
 
-// The units by name, each found by its ASCII spelling.
+// The units by name, in the order of kPressureUnits.
+// clang-format off
 namespace pressure {
-inline constexpr int kKgfPerMm2 = UnitPosition(kPressureUnits, "kgf/mm2");
-inline constexpr int kKgfPerCm2 = UnitPosition(kPressureUnits, "kgf/cm2");
-inline constexpr int kKgfPerM2 = UnitPosition(kPressureUnits, "kgf/m2");
-inline constexpr int kMmH2O = UnitPosition(kPressureUnits, "mmH2O");
-inline constexpr int kMH2O = UnitPosition(kPressureUnits, "mH2O");
-inline constexpr int kNPerMm2 = UnitPosition(kPressureUnits, "N/mm2");
-inline constexpr int kNPerM2 = UnitPosition(kPressureUnits, "N/m2");
-inline constexpr int kPa = UnitPosition(kPressureUnits, "Pa");
-inline constexpr int kKPa = UnitPosition(kPressureUnits, "kPa");
-inline constexpr int kMPa = UnitPosition(kPressureUnits, "MPa");
-inline constexpr int kLbfPerIn2 = UnitPosition(kPressureUnits, "lbf/in2");
-inline constexpr int kLbfPerFt2 = UnitPosition(kPressureUnits, "lbf/ft2");
-inline constexpr int kMmHg = UnitPosition(kPressureUnits, "mmHg");
-inline constexpr int kMHg = UnitPosition(kPressureUnits, "mHg");
-inline constexpr int kAtm = UnitPosition(kPressureUnits, "atm");
+enum Unit : int {
+    kKgfPerMm2, kKgfPerCm2, kKgfPerM2, kMmH2O, kMH2O, kNPerMm2, kNPerM2, kPa, kKPa, kMPa,
+    kLbfPerIn2, kLbfPerFt2, kMmHg, kMHg, kAtm
+};
 }  // namespace pressure
+// clang-format on
+static_assert(pressure::kAtm + 1 == std::size(kPressureUnits), "a name for every unit");
 
 }  // namespace kanzaro::categories

@@ -17,11 +17,10 @@ inline constexpr UnitName kTemperatureUnits[] = {  // 温度
 inline constexpr CategoryData kTemperatureData =
     FormulaCategory("温度", "temperature", kTemperatureUnits);
 
-// The units by name, each found by its ASCII spelling.
-namespace temperature {
-inline constexpr int kCelsius = UnitPosition(kTemperatureUnits, "degC");
-inline constexpr int kFahrenheit = UnitPosition(kTemperatureUnits, "degF");
-inline constexpr int kKelvin = UnitPosition(kTemperatureUnits, "K");
-}  // namespace temperature
+// The units by name, in the order of kTemperatureUnits.
+// clang-format off
+namespace temperature { enum Unit : int { kCelsius, kFahrenheit, kKelvin }; }
+// clang-format on
+static_assert(temperature::kKelvin + 1 == std::size(kTemperatureUnits), "a name for every unit");
 
 }  // namespace kanzaro::categories

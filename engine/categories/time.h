@@ -46,12 +46,10 @@ inline constexpr std::array<FactorRow, 4> kTimeRows = FactorRowsOf(kTimeFactors)
 inline constexpr CategoryData kTimeData =
     FactorCategory("時間", "time", kTimeUnits, "s", kTimeDefinitions, kTimeRows);
 
-// The units by name, each found by its ASCII spelling.
-namespace time {
-inline constexpr int kSecond = UnitPosition(kTimeUnits, "s");
-inline constexpr int kMinute = UnitPosition(kTimeUnits, "min");
-inline constexpr int kHour = UnitPosition(kTimeUnits, "h");
-inline constexpr int kDay = UnitPosition(kTimeUnits, "d");
-}  // namespace time
+// The units by name, in the order of kTimeUnits.
+// clang-format off
+namespace time { enum Unit : int { kSecond, kMinute, kHour, kDay }; }
+// clang-format on
+static_assert(time::kDay + 1 == std::size(kTimeUnits), "a name for every unit");
 
 }  // namespace kanzaro::categories

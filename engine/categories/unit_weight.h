@@ -58,15 +58,14 @@ inline constexpr CategoryData kUnitWeightData =
     FactorCategory("単位体積当りの重量", "unit-weight", kUnitWeightUnits, "N/m3",
                    kUnitWeightDefinitions, kUnitWeightRows);
 
-// The units by name, each found by its ASCII spelling.
+// The units by name, in the order of kUnitWeightUnits.
+// clang-format off
 namespace unit_weight {
-inline constexpr int kGfPerCm3 = UnitPosition(kUnitWeightUnits, "gf/cm3");
-inline constexpr int kKgfPerM3 = UnitPosition(kUnitWeightUnits, "kgf/m3");
-inline constexpr int kLbfPerIn3 = UnitPosition(kUnitWeightUnits, "lbf/in3");
-inline constexpr int kLbfPerFt3 = UnitPosition(kUnitWeightUnits, "lbf/ft3");
-inline constexpr int kLbfPerBbl = UnitPosition(kUnitWeightUnits, "lbf/bbl");
-inline constexpr int kLbfPerUsGal = UnitPosition(kUnitWeightUnits, "lbf/USgal");
-inline constexpr int kNPerM3 = UnitPosition(kUnitWeightUnits, "N/m3");
+enum Unit : int {
+    kGfPerCm3, kKgfPerM3, kLbfPerIn3, kLbfPerFt3, kLbfPerBbl, kLbfPerUsGal, kNPerM3
+};
 }  // namespace unit_weight
+// clang-format on
+static_assert(unit_weight::kNPerM3 + 1 == std::size(kUnitWeightUnits), "a name for every unit");
 
 }  // namespace kanzaro::categories

@@ -70,16 +70,14 @@ inline constexpr std::array<FactorRow, 8> kViscosityRows = FactorRowsOf(kViscosi
 inline constexpr CategoryData kViscosityData = FactorCategory(
     "粘度", "viscosity", kViscosityUnits, "Pa･s", kViscosityDefinitions, kViscosityRows);
 
-// The units by name, each found by its ASCII spelling.
+// The units by name, in the order of kViscosityUnits.
+// clang-format off
 namespace viscosity {
-inline constexpr int kGPerCmS = UnitPosition(kViscosityUnits, "g/cm.s");
-inline constexpr int kKgPerMS = UnitPosition(kViscosityUnits, "kg/m.s");
-inline constexpr int kKgPerMH = UnitPosition(kViscosityUnits, "kg/m.h");
-inline constexpr int kP = UnitPosition(kViscosityUnits, "P");
-inline constexpr int kCP = UnitPosition(kViscosityUnits, "cP");
-inline constexpr int kPaS = UnitPosition(kViscosityUnits, "Pa.s");
-inline constexpr int kLbPerFtS = UnitPosition(kViscosityUnits, "lb/ft.s");
-inline constexpr int kLbPerFtH = UnitPosition(kViscosityUnits, "lb/ft.h");
+enum Unit : int {
+    kGPerCmS, kKgPerMS, kKgPerMH, kP, kCP, kPaS, kLbPerFtS, kLbPerFtH
+};
 }  // namespace viscosity
+// clang-format on
+static_assert(viscosity::kLbPerFtH + 1 == std::size(kViscosityUnits), "a name for every unit");
 
 }  // namespace kanzaro::categories

@@ -58,15 +58,10 @@ inline constexpr std::array<FactorRow, 7> kVolumeRows = FactorRowsOf(kVolumeFact
 inline constexpr CategoryData kVolumeData =
     FactorCategory("体積", "volume", kVolumeUnits, "m3", kVolumeDefinitions, kVolumeRows);
 
-// The units by name, each found by its ASCII spelling.
-namespace volume {
-inline constexpr int kMm3 = UnitPosition(kVolumeUnits, "mm3");
-inline constexpr int kCm3 = UnitPosition(kVolumeUnits, "cm3");
-inline constexpr int kM3 = UnitPosition(kVolumeUnits, "m3");
-inline constexpr int kIn3 = UnitPosition(kVolumeUnits, "in3");
-inline constexpr int kFt3 = UnitPosition(kVolumeUnits, "ft3");
-inline constexpr int kBbl = UnitPosition(kVolumeUnits, "bbl");
-inline constexpr int kUsGal = UnitPosition(kVolumeUnits, "USgal");
-}  // namespace volume
+// The units by name, in the order of kVolumeUnits.
+// clang-format off
+namespace volume { enum Unit : int { kMm3, kCm3, kM3, kIn3, kFt3, kBbl, kUsGal }; }
+// clang-format on
+static_assert(volume::kUsGal + 1 == std::size(kVolumeUnits), "a name for every unit");
 
 }  // namespace kanzaro::categories

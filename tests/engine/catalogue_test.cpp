@@ -88,6 +88,133 @@ TEST(UnitCatalogue, ListsEveryCategoryAndUnitInOrder) {
   }
 }
 
+// The names in code are written in list order by hand: each must pick the
+// category and the unit its ASCII spelling says.
+TEST(UnitCatalogue, NamesInCodePickTheirEntries) {
+  struct Named {
+    int category;
+    int unit;  // kName: the category itself
+    std::string_view ascii;
+  };
+  constexpr int kName = -1;
+  const Named names[] = {
+      {kLength, kName, "length"},
+      {kLength, length::kMm, "mm"},
+      {kLength, length::kCm, "cm"},
+      {kLength, length::kM, "m"},
+      {kLength, length::kKm, "km"},
+      {kLength, length::kIn, "in"},
+      {kLength, length::kFt, "ft"},
+      {kLength, length::kYd, "yd"},
+      {kLength, length::kMile, "mile"},
+      {kArea, kName, "area"},
+      {kArea, area::kMm2, "mm2"},
+      {kArea, area::kCm2, "cm2"},
+      {kArea, area::kM2, "m2"},
+      {kArea, area::kIn2, "in2"},
+      {kArea, area::kFt2, "ft2"},
+      {kVolume, kName, "volume"},
+      {kVolume, volume::kMm3, "mm3"},
+      {kVolume, volume::kCm3, "cm3"},
+      {kVolume, volume::kM3, "m3"},
+      {kVolume, volume::kIn3, "in3"},
+      {kVolume, volume::kFt3, "ft3"},
+      {kVolume, volume::kBbl, "bbl"},
+      {kVolume, volume::kUsGal, "USgal"},
+      {kForce, kName, "force"},
+      {kForce, force::kGf, "gf"},
+      {kForce, force::kKgf, "kgf"},
+      {kForce, force::kTf, "tf"},
+      {kForce, force::kN, "N"},
+      {kForce, force::kKN, "kN"},
+      {kForce, force::kLbf, "lbf"},
+      {kPressure, kName, "pressure"},
+      {kPressure, pressure::kKgfPerMm2, "kgf/mm2"},
+      {kPressure, pressure::kKgfPerCm2, "kgf/cm2"},
+      {kPressure, pressure::kKgfPerM2, "kgf/m2"},
+      {kPressure, pressure::kMmH2O, "mmH2O"},
+      {kPressure, pressure::kMH2O, "mH2O"},
+      {kPressure, pressure::kNPerMm2, "N/mm2"},
+      {kPressure, pressure::kNPerM2, "N/m2"},
+      {kPressure, pressure::kPa, "Pa"},
+      {kPressure, pressure::kKPa, "kPa"},
+      {kPressure, pressure::kMPa, "MPa"},
+      {kPressure, pressure::kLbfPerIn2, "lbf/in2"},
+      {kPressure, pressure::kLbfPerFt2, "lbf/ft2"},
+      {kPressure, pressure::kMmHg, "mmHg"},
+      {kPressure, pressure::kMHg, "mHg"},
+      {kPressure, pressure::kAtm, "atm"},
+      {kMoment, kName, "moment"},
+      {kMoment, moment::kKgfMm, "kgf.mm"},
+      {kMoment, moment::kKgfCm, "kgf.cm"},
+      {kMoment, moment::kKgfM, "kgf.m"},
+      {kMoment, moment::kNMm, "N.mm"},
+      {kMoment, moment::kNCm, "N.cm"},
+      {kMoment, moment::kNM, "N.m"},
+      {kMoment, moment::kKNM, "kN.m"},
+      {kTime, kName, "time"},
+      {kTime, time::kSecond, "s"},
+      {kTime, time::kMinute, "min"},
+      {kTime, time::kHour, "h"},
+      {kTime, time::kDay, "d"},
+      {kAngle, kName, "angle"},
+      {kAngle, angle::kDeg, "deg"},
+      {kAngle, angle::kRad, "rad"},
+      {kAngle, angle::kGrad, "grad"},
+      {kDensity, kName, "density"},
+      {kDensity, density::kGPerCm3, "g/cm3"},
+      {kDensity, density::kKgPerM3, "kg/m3"},
+      {kDensity, density::kLbPerIn3, "lb/in3"},
+      {kDensity, density::kLbPerFt3, "lb/ft3"},
+      {kDensity, density::kLbPerBbl, "lb/bbl"},
+      {kDensity, density::kLbPerUsGal, "lb/USgal"},
+      {kUnitWeight, kName, "unit-weight"},
+      {kUnitWeight, unit_weight::kGfPerCm3, "gf/cm3"},
+      {kUnitWeight, unit_weight::kKgfPerM3, "kgf/m3"},
+      {kUnitWeight, unit_weight::kLbfPerIn3, "lbf/in3"},
+      {kUnitWeight, unit_weight::kLbfPerFt3, "lbf/ft3"},
+      {kUnitWeight, unit_weight::kLbfPerBbl, "lbf/bbl"},
+      {kUnitWeight, unit_weight::kLbfPerUsGal, "lbf/USgal"},
+      {kUnitWeight, unit_weight::kNPerM3, "N/m3"},
+      {kViscosity, kName, "viscosity"},
+      {kViscosity, viscosity::kGPerCmS, "g/cm.s"},
+      {kViscosity, viscosity::kKgPerMS, "kg/m.s"},
+      {kViscosity, viscosity::kKgPerMH, "kg/m.h"},
+      {kViscosity, viscosity::kP, "P"},
+      {kViscosity, viscosity::kCP, "cP"},
+      {kViscosity, viscosity::kPaS, "Pa.s"},
+      {kViscosity, viscosity::kLbPerFtS, "lb/ft.s"},
+      {kViscosity, viscosity::kLbPerFtH, "lb/ft.h"},
+      {kKinematicViscosity, kName, "kinematic-viscosity"},
+      {kKinematicViscosity, kinematic_viscosity::kMm2PerS, "mm2/s"},
+      {kKinematicViscosity, kinematic_viscosity::kCm2PerS, "cm2/s"},
+      {kKinematicViscosity, kinematic_viscosity::kM2PerS, "m2/s"},
+      {kKinematicViscosity, kinematic_viscosity::kM2PerH, "m2/h"},
+      {kKinematicViscosity, kinematic_viscosity::kSt, "St"},
+      {kKinematicViscosity, kinematic_viscosity::kCSt, "cSt"},
+      {kKinematicViscosity, kinematic_viscosity::kFt2PerS, "ft2/s"},
+      {kKinematicViscosity, kinematic_viscosity::kFt2PerH, "ft2/h"},
+      {kTemperature, kName, "temperature"},
+      {kTemperature, temperature::kCelsius, "degC"},
+      {kTemperature, temperature::kFahrenheit, "degF"},
+      {kTemperature, temperature::kKelvin, "K"},
+  };
+  std::size_t units = 0;
+  for (const Named& n : names) {
+    const UnitCategory& category = UnitCatalogue::Category(n.category);
+    if (n.unit == kName) {
+      EXPECT_EQ(category.ascii, n.ascii);
+      continue;
+    }
+    ++units;
+    EXPECT_EQ(category.units[static_cast<std::size_t>(n.unit)].ascii, n.ascii) << category.ascii;
+  }
+  std::size_t all_units = 0;
+  for (const UnitCategory& category : UnitCatalogue::Categories())
+    all_units += category.units.size();
+  EXPECT_EQ(units, all_units) << "a unit without a name here";
+}
+
 // Every name picks one thing: a category by its display name or ASCII
 // spelling, a unit of a category by any of its spellings.
 TEST(UnitCatalogue, NamesAreUniqueAndAsciiSpellingsPlain) {

@@ -21,6 +21,12 @@ double Entry(int category, int source, int target) {
 
 std::string CategoryTrace(int category) { return "category " + std::to_string(category); }
 
+std::string PairTrace(int category, int source, int target) {
+  const UnitCategory& c = UnitCatalogue::Category(category);
+  return std::string(c.ascii) + ": " + std::string(c.units[static_cast<std::size_t>(source)].text) +
+         " -> " + std::string(c.units[static_cast<std::size_t>(target)].text);
+}
+
 TEST(FactorTablesTest, EachTableIsSquareWithOneRowPerCatalogueUnit) {
   for (int c = 0; c < kFactorCategoryCount; ++c) {
     SCOPED_TRACE(CategoryTrace(c));
@@ -96,7 +102,6 @@ TEST(FactorTablesTest, UnitWeightSharesTheDensityEntriesOfItsFirstSixUnits) {
 }
 
 struct Spot {
-  const char* name;
   int category;
   int source;
   int target;
@@ -106,110 +111,97 @@ struct Spot {
 // The listed digits, including the entries that are rounded more coarsely than
 // their neighbours or their mirror entries.
 constexpr Spot kSpots[] = {
-    {"length: mile -> km", kLength, length::kMile, length::kKm, 1.609344},
-    {"length: mile -> ft", kLength, length::kMile, length::kFt, 5280},
-    {"length: in -> mm", kLength, length::kIn, length::kMm, 25.4},
-    {"length: km -> mile", kLength, length::kKm, length::kMile, 0.621371192},
-    {"length: mm -> mile", kLength, length::kMm, length::kMile, 6.21371E-07},
-    {"length: m -> ft", kLength, length::kM, length::kFt, 3.280839895},
-    {"length: ft -> m", kLength, length::kFt, length::kM, 0.3048},
+    {kLength, length::kMile, length::kKm, 1.609344},
+    {kLength, length::kMile, length::kFt, 5280},
+    {kLength, length::kIn, length::kMm, 25.4},
+    {kLength, length::kKm, length::kMile, 0.621371192},
+    {kLength, length::kMm, length::kMile, 6.21371E-07},
+    {kLength, length::kM, length::kFt, 3.280839895},
+    {kLength, length::kFt, length::kM, 0.3048},
 
-    {"area: m2 -> ft2", kArea, area::kM2, area::kFt2, 10.76391042},
-    {"area: ft2 -> in2", kArea, area::kFt2, area::kIn2, 144},
-    {"area: mm2 -> ft2", kArea, area::kMm2, area::kFt2, 1.07639E-05},
+    {kArea, area::kM2, area::kFt2, 10.76391042},
+    {kArea, area::kFt2, area::kIn2, 144},
+    {kArea, area::kMm2, area::kFt2, 1.07639E-05},
 
-    {"volume: bbl -> US gal", kVolume, volume::kBbl, volume::kUsGal, 42},
-    {"volume: US gal -> bbl", kVolume, volume::kUsGal, volume::kBbl, 0.023809524},
-    {"volume: bbl -> in3", kVolume, volume::kBbl, volume::kIn3, 9703},
-    {"volume: ft3 -> bbl", kVolume, volume::kFt3, volume::kBbl, 0.178126113},
-    {"volume: US gal -> in3", kVolume, volume::kUsGal, volume::kIn3, 231.0238095},
-    {"volume: m3 -> US gal", kVolume, volume::kM3, volume::kUsGal, 264.2},
-    {"volume: m3 -> bbl", kVolume, volume::kM3, volume::kBbl, 6.29},
+    {kVolume, volume::kBbl, volume::kUsGal, 42},
+    {kVolume, volume::kUsGal, volume::kBbl, 0.023809524},
+    {kVolume, volume::kBbl, volume::kIn3, 9703},
+    {kVolume, volume::kFt3, volume::kBbl, 0.178126113},
+    {kVolume, volume::kUsGal, volume::kIn3, 231.0238095},
+    {kVolume, volume::kM3, volume::kUsGal, 264.2},
+    {kVolume, volume::kM3, volume::kBbl, 6.29},
 
-    {"force: kgf -> N", kForce, force::kKgf, force::kN, 9.80665},
-    {"force: N -> kgf", kForce, force::kN, force::kKgf, 0.101971621},
-    {"force: N -> tf", kForce, force::kN, force::kTf, 0.000101972},
-    {"force: lbf -> gf", kForce, force::kLbf, force::kGf, 453.6},
-    {"force: lbf -> N", kForce, force::kLbf, force::kN, 4.44829644},
+    {kForce, force::kKgf, force::kN, 9.80665},
+    {kForce, force::kN, force::kKgf, 0.101971621},
+    {kForce, force::kN, force::kTf, 0.000101972},
+    {kForce, force::kLbf, force::kGf, 453.6},
+    {kForce, force::kLbf, force::kN, 4.44829644},
 
-    {"pressure: kgf/m2 -> mmH2O", kPressure, pressure::kKgfPerM2, pressure::kMmH2O, 1},
-    {"pressure: MPa -> N/mm2", kPressure, pressure::kMPa, pressure::kNPerMm2, 1},
-    {"pressure: Pa -> N/m2", kPressure, pressure::kPa, pressure::kNPerM2, 1},
-    {"pressure: atm -> mmHg", kPressure, pressure::kAtm, pressure::kMmHg, 760},
-    {"pressure: atm -> Pa", kPressure, pressure::kAtm, pressure::kPa, 101327.9957},
-    {"pressure: atm -> kgf/cm2", kPressure, pressure::kAtm, pressure::kKgfPerCm2, 1.033258},
-    {"pressure: kgf/cm2 -> Pa", kPressure, pressure::kKgfPerCm2, pressure::kPa, 98066.5},
-    {"pressure: kgf/cm2 -> atm", kPressure, pressure::kKgfPerCm2, pressure::kAtm, 0.967812492},
-    {"pressure: N/m2 -> kgf/mm2", kPressure, pressure::kNPerM2, pressure::kKgfPerMm2, 1.01972E-07},
-    {"pressure: kgf/mm2 -> atm", kPressure, pressure::kKgfPerMm2, pressure::kAtm, 96.781249221},
+    {kPressure, pressure::kKgfPerM2, pressure::kMmH2O, 1},
+    {kPressure, pressure::kMPa, pressure::kNPerMm2, 1},
+    {kPressure, pressure::kPa, pressure::kNPerM2, 1},
+    {kPressure, pressure::kAtm, pressure::kMmHg, 760},
+    {kPressure, pressure::kAtm, pressure::kPa, 101327.9957},
+    {kPressure, pressure::kAtm, pressure::kKgfPerCm2, 1.033258},
+    {kPressure, pressure::kKgfPerCm2, pressure::kPa, 98066.5},
+    {kPressure, pressure::kKgfPerCm2, pressure::kAtm, 0.967812492},
+    {kPressure, pressure::kNPerM2, pressure::kKgfPerMm2, 1.01972E-07},
+    {kPressure, pressure::kKgfPerMm2, pressure::kAtm, 96.781249221},
 
-    {"moment: kgf･m -> N･m", kMoment, moment::kKgfM, moment::kNM, 9.80665},
-    {"moment: kN･m -> kgf･m", kMoment, moment::kKNM, moment::kKgfM, 101.9716213},
-    {"moment: kgf･mm -> kN･m", kMoment, moment::kKgfMm, moment::kKNM, 9.80665E-06},
+    {kMoment, moment::kKgfM, moment::kNM, 9.80665},
+    {kMoment, moment::kKNM, moment::kKgfM, 101.9716213},
+    {kMoment, moment::kKgfMm, moment::kKNM, 9.80665E-06},
 
-    {"time: 日(d) -> 秒(s)", kTime, time::kDay, time::kSecond, 86400},
-    {"time: 日(d) -> 分(min)", kTime, time::kDay, time::kMinute, 1440},
-    {"time: 時(h) -> 分(min)", kTime, time::kHour, time::kMinute, 60},
-    {"time: 秒(s) -> 日(d)", kTime, time::kSecond, time::kDay, 1.15741E-05},
-    {"time: 秒(s) -> 時(h)", kTime, time::kSecond, time::kHour, 0.000277778},
-    {"time: 分(min) -> 時(h)", kTime, time::kMinute, time::kHour, 0.016666667},
+    {kTime, time::kDay, time::kSecond, 86400},
+    {kTime, time::kDay, time::kMinute, 1440},
+    {kTime, time::kHour, time::kMinute, 60},
+    {kTime, time::kSecond, time::kDay, 1.15741E-05},
+    {kTime, time::kSecond, time::kHour, 0.000277778},
+    {kTime, time::kMinute, time::kHour, 0.016666667},
 
-    {"angle: deg -> rad", kAngle, angle::kDeg, angle::kRad, 0.017453293},
-    {"angle: rad -> deg", kAngle, angle::kRad, angle::kDeg, 57.29577951},
-    {"angle: grad -> deg", kAngle, angle::kGrad, angle::kDeg, 0.9},
+    {kAngle, angle::kDeg, angle::kRad, 0.017453293},
+    {kAngle, angle::kRad, angle::kDeg, 57.29577951},
+    {kAngle, angle::kGrad, angle::kDeg, 0.9},
 
-    {"density: g/cm3 -> kg/m3", kDensity, density::kGPerCm3, density::kKgPerM3, 1000},
-    {"density: g/cm3 -> lb/ft3", kDensity, density::kGPerCm3, density::kLbPerFt3, 62.42691048},
-    {"density: lb/in3 -> g/cm3", kDensity, density::kLbPerIn3, density::kGPerCm3, 27.68037032},
-    {"density: lb/ft3 -> lb/bbl", kDensity, density::kLbPerFt3, density::kLbPerBbl, 5.614},
-    {"density: lb/bbl -> lb/ft3", kDensity, density::kLbPerBbl, density::kLbPerFt3, 0.178126113},
-    {"density: lb/USgal -> lb/bbl", kDensity, density::kLbPerUsGal, density::kLbPerBbl, 42},
-    {"density: lb/in3 -> lb/bbl", kDensity, density::kLbPerIn3, density::kLbPerBbl, 9703},
-    {"density: kg/m3 -> lb/in3", kDensity, density::kKgPerM3, density::kLbPerIn3, 3.61267E-05},
-    {"density: lb/bbl -> lb/USgal", kDensity, density::kLbPerBbl, density::kLbPerUsGal,
-     0.023809524},
+    {kDensity, density::kGPerCm3, density::kKgPerM3, 1000},
+    {kDensity, density::kGPerCm3, density::kLbPerFt3, 62.42691048},
+    {kDensity, density::kLbPerIn3, density::kGPerCm3, 27.68037032},
+    {kDensity, density::kLbPerFt3, density::kLbPerBbl, 5.614},
+    {kDensity, density::kLbPerBbl, density::kLbPerFt3, 0.178126113},
+    {kDensity, density::kLbPerUsGal, density::kLbPerBbl, 42},
+    {kDensity, density::kLbPerIn3, density::kLbPerBbl, 9703},
+    {kDensity, density::kKgPerM3, density::kLbPerIn3, 3.61267E-05},
+    {kDensity, density::kLbPerBbl, density::kLbPerUsGal, 0.023809524},
 
-    {"unit weight: gf/cm3 -> N/m3", kUnitWeight, unit_weight::kGfPerCm3, unit_weight::kNPerM3,
-     9806.65},
-    {"unit weight: kgf/m3 -> N/m3", kUnitWeight, unit_weight::kKgfPerM3, unit_weight::kNPerM3,
-     9.80665},
-    {"unit weight: N/m3 -> kgf/m3", kUnitWeight, unit_weight::kNPerM3, unit_weight::kKgfPerM3,
-     0.101971621},
-    {"unit weight: lbf/in3 -> N/m3", kUnitWeight, unit_weight::kLbfPerIn3, unit_weight::kNPerM3,
-     271451.7036},
-    {"unit weight: N/m3 -> lbf/in3", kUnitWeight, unit_weight::kNPerM3, unit_weight::kLbfPerIn3,
-     3.6839E-06},
-    {"unit weight: N/m3 -> gf/cm3", kUnitWeight, unit_weight::kNPerM3, unit_weight::kGfPerCm3,
-     0.000101972},
+    {kUnitWeight, unit_weight::kGfPerCm3, unit_weight::kNPerM3, 9806.65},
+    {kUnitWeight, unit_weight::kKgfPerM3, unit_weight::kNPerM3, 9.80665},
+    {kUnitWeight, unit_weight::kNPerM3, unit_weight::kKgfPerM3, 0.101971621},
+    {kUnitWeight, unit_weight::kLbfPerIn3, unit_weight::kNPerM3, 271451.7036},
+    {kUnitWeight, unit_weight::kNPerM3, unit_weight::kLbfPerIn3, 3.6839E-06},
+    {kUnitWeight, unit_weight::kNPerM3, unit_weight::kGfPerCm3, 0.000101972},
 
-    {"viscosity: P -> cP", kViscosity, viscosity::kP, viscosity::kCP, 100},
-    {"viscosity: g/cm･s -> P", kViscosity, viscosity::kGPerCmS, viscosity::kP, 1},
-    {"viscosity: Pa･s -> P", kViscosity, viscosity::kPaS, viscosity::kP, 10},
-    {"viscosity: cP -> Pa･s", kViscosity, viscosity::kCP, viscosity::kPaS, 0.001},
-    {"viscosity: kg/m･h -> Pa･s", kViscosity, viscosity::kKgPerMH, viscosity::kPaS, 0.000277778},
-    {"viscosity: lb/ft･s -> P", kViscosity, viscosity::kLbPerFtS, viscosity::kP, 14.88188976},
-    {"viscosity: lb/ft･s -> Pa･s", kViscosity, viscosity::kLbPerFtS, viscosity::kPaS, 1.488188976},
+    {kViscosity, viscosity::kP, viscosity::kCP, 100},
+    {kViscosity, viscosity::kGPerCmS, viscosity::kP, 1},
+    {kViscosity, viscosity::kPaS, viscosity::kP, 10},
+    {kViscosity, viscosity::kCP, viscosity::kPaS, 0.001},
+    {kViscosity, viscosity::kKgPerMH, viscosity::kPaS, 0.000277778},
+    {kViscosity, viscosity::kLbPerFtS, viscosity::kP, 14.88188976},
+    {kViscosity, viscosity::kLbPerFtS, viscosity::kPaS, 1.488188976},
 
-    {"kinematic viscosity: St -> cSt", kKinematicViscosity, kinematic_viscosity::kSt,
-     kinematic_viscosity::kCSt, 100},
-    {"kinematic viscosity: cSt -> mm2/s", kKinematicViscosity, kinematic_viscosity::kCSt,
-     kinematic_viscosity::kMm2PerS, 1},
-    {"kinematic viscosity: m2/s -> cSt", kKinematicViscosity, kinematic_viscosity::kM2PerS,
-     kinematic_viscosity::kCSt, 1000000},
-    {"kinematic viscosity: ft2/s -> m2/s", kKinematicViscosity, kinematic_viscosity::kFt2PerS,
-     kinematic_viscosity::kM2PerS, 0.09290304},
-    {"kinematic viscosity: ft2/h -> m2/s", kKinematicViscosity, kinematic_viscosity::kFt2PerH,
-     kinematic_viscosity::kM2PerS, 2.58064E-05},
-    {"kinematic viscosity: cSt -> ft2/s", kKinematicViscosity, kinematic_viscosity::kCSt,
-     kinematic_viscosity::kFt2PerS, 1.07639E-05},
-    {"kinematic viscosity: cm2/s -> ft2/s", kKinematicViscosity, kinematic_viscosity::kCm2PerS,
-     kinematic_viscosity::kFt2PerS, 0.001076391},
+    {kKinematicViscosity, kinematic_viscosity::kSt, kinematic_viscosity::kCSt, 100},
+    {kKinematicViscosity, kinematic_viscosity::kCSt, kinematic_viscosity::kMm2PerS, 1},
+    {kKinematicViscosity, kinematic_viscosity::kM2PerS, kinematic_viscosity::kCSt, 1000000},
+    {kKinematicViscosity, kinematic_viscosity::kFt2PerS, kinematic_viscosity::kM2PerS, 0.09290304},
+    {kKinematicViscosity, kinematic_viscosity::kFt2PerH, kinematic_viscosity::kM2PerS, 2.58064E-05},
+    {kKinematicViscosity, kinematic_viscosity::kCSt, kinematic_viscosity::kFt2PerS, 1.07639E-05},
+    {kKinematicViscosity, kinematic_viscosity::kCm2PerS, kinematic_viscosity::kFt2PerS,
+     0.001076391},
 };
 
 // Exact comparison: each literal here is the same nearest double as the table's.
 TEST(FactorTablesTest, SpotEntriesHoldTheirListedDigits) {
   for (const Spot& spot : kSpots) {
-    SCOPED_TRACE(spot.name);
+    SCOPED_TRACE(PairTrace(spot.category, spot.source, spot.target));
     ASSERT_LT(spot.source, FactorTableOf(spot.category).Size());
     ASSERT_LT(spot.target, FactorTableOf(spot.category).Size());
     EXPECT_EQ(Entry(spot.category, spot.source, spot.target), spot.factor);

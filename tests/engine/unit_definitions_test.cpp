@@ -19,6 +19,13 @@ namespace {
 
 using namespace categories;
 
+// A source and a target unit of one category.
+struct UnitPair {
+  int category;
+  int from;
+  int to;
+};
+
 std::string PairName(int category, int from, int to) {
   const UnitCategory& c = UnitCatalogue::Category(category);
   return std::string(c.ascii) + ": " + std::string(c.units[static_cast<std::size_t>(from)].ascii) +
@@ -38,44 +45,42 @@ bool SameQuantity(const ExactQuantity& a, const ExactQuantity& b) {
 // fractions and a 100-digit pi.
 TEST(UnitDefinitionsTest, NamedPairsMatchPublishedValues) {
   struct Case {
-    int category;
-    int from;
-    int to;
+    UnitPair units;
     double expected;
   };
   const Case cases[] = {
-      {kLength, length::kIn, length::kMm, 25.4},
-      {kLength, length::kMile, length::kKm, 1.609344},
-      {kLength, length::kFt, length::kM, 0.3048},
-      {kVolume, volume::kUsGal, volume::kM3, 0.003785411784},
-      {kVolume, volume::kBbl, volume::kM3, 0.158987294928},
-      {kVolume, volume::kM3, volume::kUsGal, 264.1720523581484},
-      {kVolume, volume::kBbl, volume::kIn3, 9702},
-      {kForce, force::kLbf, force::kN, 4.4482216152605},
-      {kForce, force::kN, force::kLbf, 0.22480894309971047},
-      {kPressure, pressure::kLbfPerIn2, pressure::kPa, 6894.757293168362},
-      {kPressure, pressure::kMmHg, pressure::kPa, 133.322387415},
-      {kPressure, pressure::kMmH2O, pressure::kPa, 9.80665},
-      {kPressure, pressure::kAtm, pressure::kPa, 101325},
-      {kPressure, pressure::kAtm, pressure::kMmHg, 759.9998917256113},
-      {kMoment, moment::kKgfM, moment::kNM, 9.80665},
-      {kTime, time::kDay, time::kSecond, 86400},
-      {kTime, time::kSecond, time::kDay, 1.0 / 86400},
-      {kAngle, angle::kRad, angle::kDeg, 57.29577951308232},
-      {kAngle, angle::kDeg, angle::kRad, 0.017453292519943295},
-      {kAngle, angle::kRad, angle::kGrad, 63.66197723675813},
-      {kAngle, angle::kGrad, angle::kDeg, 0.9},
-      {kDensity, density::kLbPerFt3, density::kKgPerM3, 16.018463373960138},
-      {kUnitWeight, unit_weight::kLbfPerUsGal, unit_weight::kNPerM3, 1175.0958334472443},
-      {kViscosity, viscosity::kP, viscosity::kPaS, 0.1},
-      {kViscosity, viscosity::kLbPerFtS, viscosity::kPaS, 1.4881639435695537},
-      {kKinematicViscosity, kinematic_viscosity::kSt, kinematic_viscosity::kM2PerS, 0.0001},
+      {{kLength, length::kIn, length::kMm}, 25.4},
+      {{kLength, length::kMile, length::kKm}, 1.609344},
+      {{kLength, length::kFt, length::kM}, 0.3048},
+      {{kVolume, volume::kUsGal, volume::kM3}, 0.003785411784},
+      {{kVolume, volume::kBbl, volume::kM3}, 0.158987294928},
+      {{kVolume, volume::kM3, volume::kUsGal}, 264.1720523581484},
+      {{kVolume, volume::kBbl, volume::kIn3}, 9702},
+      {{kForce, force::kLbf, force::kN}, 4.4482216152605},
+      {{kForce, force::kN, force::kLbf}, 0.22480894309971047},
+      {{kPressure, pressure::kLbfPerIn2, pressure::kPa}, 6894.757293168362},
+      {{kPressure, pressure::kMmHg, pressure::kPa}, 133.322387415},
+      {{kPressure, pressure::kMmH2O, pressure::kPa}, 9.80665},
+      {{kPressure, pressure::kAtm, pressure::kPa}, 101325},
+      {{kPressure, pressure::kAtm, pressure::kMmHg}, 759.9998917256113},
+      {{kMoment, moment::kKgfM, moment::kNM}, 9.80665},
+      {{kTime, time::kDay, time::kSecond}, 86400},
+      {{kTime, time::kSecond, time::kDay}, 1.0 / 86400},
+      {{kAngle, angle::kRad, angle::kDeg}, 57.29577951308232},
+      {{kAngle, angle::kDeg, angle::kRad}, 0.017453292519943295},
+      {{kAngle, angle::kRad, angle::kGrad}, 63.66197723675813},
+      {{kAngle, angle::kGrad, angle::kDeg}, 0.9},
+      {{kDensity, density::kLbPerFt3, density::kKgPerM3}, 16.018463373960138},
+      {{kUnitWeight, unit_weight::kLbfPerUsGal, unit_weight::kNPerM3}, 1175.0958334472443},
+      {{kViscosity, viscosity::kP, viscosity::kPaS}, 0.1},
+      {{kViscosity, viscosity::kLbPerFtS, viscosity::kPaS}, 1.4881639435695537},
+      {{kKinematicViscosity, kinematic_viscosity::kSt, kinematic_viscosity::kM2PerS}, 0.0001},
       {kKinematicViscosity, kinematic_viscosity::kFt2PerH, kinematic_viscosity::kM2PerS,
        2.58064e-05},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(PairName(c.category, c.from, c.to));
-    EXPECT_EQ(ExactFactor(c.category, c.from, c.to), c.expected);
+    SCOPED_TRACE(PairName(c.units.category, c.units.from, c.units.to));
+    EXPECT_EQ(ExactFactor(c.units.category, c.units.from, c.units.to), c.expected);
   }
 }
 
@@ -150,57 +155,58 @@ TEST(UnitDefinitionsTest, EveryListedFactorLiesNearItsExactFactor) {
 
 TEST(UnitDefinitionsTest, DefinitionTextsGiveTheDerivationAndEveryDigit) {
   struct Case {
-    int category;
-    int unit;
+    struct {
+      int category;
+      int unit;
+    } unit;
     const char* expected;
   };
   const Case cases[] = {
-      {kVolume, volume::kUsGal, "1 US gal = 231 in3 = 0.003785411784 m3"},
-      {kVolume, volume::kBbl, "1 bbl = 42 US gal = 0.158987294928 m3"},
-      {kVolume, volume::kMm3, "1 mm3 = 0.000000001 m3"},
-      {kLength, length::kMile, "1 mile = 5280 ft = 1609.344 m"},
-      {kForce, force::kLbf, "1 lbf = 0.45359237 kg x 9.80665 m/s2 = 4.4482216152605 N"},
-      {kPressure, pressure::kMmHg,
+      {{kVolume, volume::kUsGal}, "1 US gal = 231 in3 = 0.003785411784 m3"},
+      {{kVolume, volume::kBbl}, "1 bbl = 42 US gal = 0.158987294928 m3"},
+      {{kVolume, volume::kMm3}, "1 mm3 = 0.000000001 m3"},
+      {{kLength, length::kMile}, "1 mile = 5280 ft = 1609.344 m"},
+      {{kForce, force::kLbf}, "1 lbf = 0.45359237 kg x 9.80665 m/s2 = 4.4482216152605 N"},
+      {{kPressure, pressure::kMmHg},
        "1 mmHg = 1 mm x 13595.1 kg/m3 x 9.80665 m/s2 = 133.322387415 Pa"},
-      {kPressure, pressure::kAtm, "1 atm = 101325 Pa"},
-      {kMoment, moment::kKgfM, "1 kgf\uFF65m = 9.80665 N\uFF65m"},
-      {kTime, time::kDay, "1 \u65E5(d) = 24 h = 86400 s"},
+      {{kPressure, pressure::kAtm}, "1 atm = 101325 Pa"},
+      {{kMoment, moment::kKgfM}, "1 kgf\uFF65m = 9.80665 N\uFF65m"},
+      {{kTime, time::kDay}, "1 \u65E5(d) = 24 h = 86400 s"},
       // Expansions that do not end: 21 significant digits, cut, then "...".
-      {kViscosity, viscosity::kKgPerMH, "1 kg/m\uFF65h = 0.000277777777777777777777... Pa\uFF65s"},
-      {kPressure, pressure::kLbfPerIn2, "1 lbf/in2 = 6894.75729316836133672... Pa"},
-      {kAngle, angle::kDeg, "1 deg = pi/180 rad = 0.0174532925199432957692... rad"},
-      {kAngle, angle::kRad, "1 rad = 1 rad"},
+      {{kViscosity, viscosity::kKgPerMH},
+       "1 kg/m\uFF65h = 0.000277777777777777777777... Pa\uFF65s"},
+      {{kPressure, pressure::kLbfPerIn2}, "1 lbf/in2 = 6894.75729316836133672... Pa"},
+      {{kAngle, angle::kDeg}, "1 deg = pi/180 rad = 0.0174532925199432957692... rad"},
+      {{kAngle, angle::kRad}, "1 rad = 1 rad"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(DefinitionText(c.category, c.unit), c.expected);
+    EXPECT_EQ(DefinitionText(c.unit.category, c.unit.unit), c.expected);
   }
 }
 
 // The exact ratio as text: whole decimals, lowest-terms fractions, pi by name.
 TEST(UnitDefinitionsTest, ExactRatioTexts) {
   struct Case {
-    int category;
-    int from;
-    int to;
+    UnitPair units;
     const char* expected;
   };
   const Case cases[] = {
-      {kLength, length::kFt, length::kM, "0.3048"},
-      {kLength, length::kMm, length::kMm, "1"},
-      {kLength, length::kM, length::kFt, "1250/381"},
-      {kVolume, volume::kUsGal, volume::kM3, "0.003785411784"},
-      {kVolume, volume::kBbl, volume::kIn3, "9702"},
-      {kVolume, volume::kMm3, volume::kM3, "0.000000001"},
-      {kTime, time::kSecond, time::kDay, "1/86400"},
-      {kAngle, angle::kDeg, angle::kRad, "pi/180"},
-      {kAngle, angle::kRad, angle::kDeg, "180/pi"},
-      {kAngle, angle::kGrad, angle::kRad, "pi/200"},
-      {kAngle, angle::kDeg, angle::kGrad, "10/9"},
-      {kAngle, angle::kGrad, angle::kDeg, "0.9"},
+      {{kLength, length::kFt, length::kM}, "0.3048"},
+      {{kLength, length::kMm, length::kMm}, "1"},
+      {{kLength, length::kM, length::kFt}, "1250/381"},
+      {{kVolume, volume::kUsGal, volume::kM3}, "0.003785411784"},
+      {{kVolume, volume::kBbl, volume::kIn3}, "9702"},
+      {{kVolume, volume::kMm3, volume::kM3}, "0.000000001"},
+      {{kTime, time::kSecond, time::kDay}, "1/86400"},
+      {{kAngle, angle::kDeg, angle::kRad}, "pi/180"},
+      {{kAngle, angle::kRad, angle::kDeg}, "180/pi"},
+      {{kAngle, angle::kGrad, angle::kRad}, "pi/200"},
+      {{kAngle, angle::kDeg, angle::kGrad}, "10/9"},
+      {{kAngle, angle::kGrad, angle::kDeg}, "0.9"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ExactRatioText(c.category, c.from, c.to), c.expected)
-        << PairName(c.category, c.from, c.to);
+    EXPECT_EQ(ExactRatioText(c.units.category, c.units.from, c.units.to), c.expected)
+        << PairName(c.units.category, c.units.from, c.units.to);
   }
 }
 

@@ -32,9 +32,7 @@ void AddPlatformSearchRows() {
   QTest::newRow("link to a folder") << "folder link" << false;
 }
 
-void AddPlatformStartFailureRows() {
-  QTest::newRow("not executable") << "plain.txt";
-}
+void AddPlatformStartFailureRows() { QTest::newRow("not executable") << "plain.txt"; }
 
 QString ShellSplitName() { return QStringLiteral("marker \"tool\";touch injected"); }
 QString InjectedName() { return QStringLiteral("injected"); }

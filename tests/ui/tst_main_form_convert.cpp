@@ -113,32 +113,34 @@ void tst_main_form_convert::converted_data() {
   QTest::addColumn<QString>("input");
   QTest::addColumn<QString>("result");
 
-  QTest::newRow("length: 1 km -> mile") << kLength << length::kKm << length::kMile << "1"
-                                        << "0.621371192";
-  QTest::newRow("length: 1 mile -> km") << kLength << length::kMile << length::kKm << "1"
-                                        << "1.609344";
+  QTest::newRow("length: 1 km -> mile")
+      << int{kLength} << int{length::kKm} << int{length::kMile} << "1"
+      << "0.621371192";
+  QTest::newRow("length: 1 mile -> km")
+      << int{kLength} << int{length::kMile} << int{length::kKm} << "1"
+      << "1.609344";
   QTest::newRow("length: 1e3 mm -> mm, the number rewritten")
-      << kLength << length::kMm << length::kMm << "1e3"
+      << int{kLength} << int{length::kMm} << int{length::kMm} << "1e3"
       << "1000";
-  QTest::newRow("time: 2 h -> min") << kTime << time::kHour << time::kMinute << "2"
+  QTest::newRow("time: 2 h -> min") << int{kTime} << int{time::kHour} << int{time::kMinute} << "2"
                                     << "120";
   QTest::newRow("temperature: 1e3 C -> C, the text copied")
-      << kTemperature << temperature::kCelsius << temperature::kCelsius << "1e3"
+      << int{kTemperature} << int{temperature::kCelsius} << int{temperature::kCelsius} << "1e3"
       << "1e3";
   QTest::newRow("temperature: lone minus F -> F")
-      << kTemperature << temperature::kFahrenheit << temperature::kFahrenheit << "-"
+      << int{kTemperature} << int{temperature::kFahrenheit} << int{temperature::kFahrenheit} << "-"
       << "-";
   QTest::newRow("temperature: 100 C -> F")
-      << kTemperature << temperature::kCelsius << temperature::kFahrenheit << "100"
+      << int{kTemperature} << int{temperature::kCelsius} << int{temperature::kFahrenheit} << "100"
       << "212";
   QTest::newRow("temperature: 212 F -> K")
-      << kTemperature << temperature::kFahrenheit << temperature::kKelvin << "212"
+      << int{kTemperature} << int{temperature::kFahrenheit} << int{temperature::kKelvin} << "212"
       << "373.15";
   QTest::newRow("temperature: 300 K -> C")
-      << kTemperature << temperature::kKelvin << temperature::kCelsius << "300"
+      << int{kTemperature} << int{temperature::kKelvin} << int{temperature::kCelsius} << "300"
       << "26.85";
   QTest::newRow("temperature: -40 C -> F")
-      << kTemperature << temperature::kCelsius << temperature::kFahrenheit << "-40"
+      << int{kTemperature} << int{temperature::kCelsius} << int{temperature::kFahrenheit} << "-40"
       << "-40";
 }
 
@@ -186,12 +188,13 @@ void tst_main_form_convert::notANumber_data() {
   QTest::addColumn<int>("target");
   QTest::addColumn<QString>("input");
 
-  QTest::newRow("length: lone minus mm -> cm") << kLength << length::kMm << length::kCm << "-";
-  QTest::newRow("length: 1-2") << kLength << length::kMm << length::kMm << "1-2";
-  QTest::newRow("length: lone e") << kLength << length::kM << length::kKm << "e";
-  QTest::newRow("length: 1.2.3") << kLength << length::kM << length::kKm << "1.2.3";
+  QTest::newRow("length: lone minus mm -> cm")
+      << int{kLength} << int{length::kMm} << int{length::kCm} << "-";
+  QTest::newRow("length: 1-2") << int{kLength} << int{length::kMm} << int{length::kMm} << "1-2";
+  QTest::newRow("length: lone e") << int{kLength} << int{length::kM} << int{length::kKm} << "e";
+  QTest::newRow("length: 1.2.3") << int{kLength} << int{length::kM} << int{length::kKm} << "1.2.3";
   QTest::newRow("temperature: lone minus C -> K")
-      << kTemperature << temperature::kCelsius << temperature::kKelvin << "-";
+      << int{kTemperature} << int{temperature::kCelsius} << int{temperature::kKelvin} << "-";
 }
 
 void tst_main_form_convert::notANumber() {
@@ -221,10 +224,10 @@ void tst_main_form_convert::otherFailureEmptiesResult_data() {
   QTest::addColumn<QString>("input");
   QTest::addColumn<bool>("no_target");
 
-  QTest::newRow("overflow: 1e308 m -> mm") << kLength << "1e308" << false;
-  QTest::newRow("overflow: input beyond the double range") << kLength << "1e999" << false;
-  QTest::newRow("overflow: 1e308 F -> C") << kTemperature << "1e308" << false;
-  QTest::newRow("no target unit in a factor category, not a number") << kLength << "e" << true;
+  QTest::newRow("overflow: 1e308 m -> mm") << int{kLength} << "1e308" << false;
+  QTest::newRow("overflow: input beyond the double range") << int{kLength} << "1e999" << false;
+  QTest::newRow("overflow: 1e308 F -> C") << int{kTemperature} << "1e308" << false;
+  QTest::newRow("no target unit in a factor category, not a number") << int{kLength} << "e" << true;
 }
 
 // An earlier result must not stand beside a new input whose conversion
@@ -288,9 +291,9 @@ void tst_main_form_convert::noConversion_data() {
   QTest::addColumn<bool>("no_source");
   QTest::addColumn<bool>("no_target");
 
-  QTest::newRow("length without a source unit") << kLength << true << false;
-  QTest::newRow("temperature without a source unit") << kTemperature << true << false;
-  QTest::newRow("temperature without a target unit") << kTemperature << false << true;
+  QTest::newRow("length without a source unit") << int{kLength} << true << false;
+  QTest::newRow("temperature without a source unit") << int{kTemperature} << true << false;
+  QTest::newRow("temperature without a target unit") << int{kTemperature} << false << true;
 }
 
 void tst_main_form_convert::noConversion() {

@@ -38,18 +38,20 @@ void tst_main_form_unit_fill::fill_data() {
   QTest::addColumn<int>("category");
   QTest::addColumn<QStringList>("units");
 
-  QTest::newRow("length") << kLength
+  QTest::newRow("length") << int{kLength}
                           << QStringList{"mm", "cm", "m", "km", "in", "ft", "yd", "mile"};
   QTest::newRow("pressure, the longest list")
-      << kPressure
+      << int{kPressure}
       << QStringList{"kgf/mm2", "kgf/cm2", "kgf/m2",  "mmH2O",   "mH2O", "N/mm2", "N/m2", "Pa",
                      "kPa",     "MPa",     "lbf/in2", "lbf/ft2", "mmHg", "mHg",   "atm"};
-  QTest::newRow("moment") << kMoment << QStringList{U("kgf･mm"), U("kgf･cm"), U("kgf･m"), U("N･mm"),
-                                                    U("N･cm"),   U("N･m"),    U("kN･m")};
-  QTest::newRow("time") << kTime << QStringList{U("秒(s)"), U("分(min)"), U("時(h)"), U("日(d)")};
-  QTest::newRow("angle, a shortest list") << kAngle << QStringList{"deg", "rad", "grad"};
+  QTest::newRow("moment") << int{kMoment}
+                          << QStringList{U("kgf･mm"), U("kgf･cm"), U("kgf･m"), U("N･mm"),
+                                         U("N･cm"),   U("N･m"),    U("kN･m")};
+  QTest::newRow("time") << int{kTime}
+                        << QStringList{U("秒(s)"), U("分(min)"), U("時(h)"), U("日(d)")};
+  QTest::newRow("angle, a shortest list") << int{kAngle} << QStringList{"deg", "rad", "grad"};
   QTest::newRow("temperature, the last category")
-      << kTemperature << QStringList{U("ﾟC"), U("ﾟF"), "K"};
+      << int{kTemperature} << QStringList{U("ﾟC"), U("ﾟF"), "K"};
 }
 
 void tst_main_form_unit_fill::fill() {
@@ -140,9 +142,9 @@ void tst_main_form_unit_fill::openListShowsEveryEntry_data() {
   QTest::newRow("categories, with the longest text 単位体積当りの重量")
       << "Combo1" << -1 << kCategoryCount;
   QTest::newRow("source units of pressure, the longest list")
-      << "Combo2" << kPressure << kUnitCounts[kPressure];
+      << "Combo2" << int{kPressure} << kUnitCounts[kPressure];
   QTest::newRow("target units of unit weight, the widest texts")
-      << "Combo3" << kUnitWeight << kUnitCounts[kUnitWeight];
+      << "Combo3" << int{kUnitWeight} << kUnitCounts[kUnitWeight];
 }
 
 // Open, a list shows every entry without a scroll bar, each at its full width.
