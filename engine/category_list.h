@@ -54,8 +54,6 @@ inline constexpr CategoryData kCategoryList[] = {
 
 inline constexpr int kCategoryCount = static_cast<int>(std::size(kCategoryList));
 
-static_assert(kCategoryCount == categories::kTemperature + 1, "a name for every category");
-
 // Units per category, in list order.
 inline constexpr std::array<int, kCategoryCount> kUnitCounts = [] {
   std::array<int, kCategoryCount> counts{};
@@ -72,8 +70,9 @@ inline constexpr int kFactorCategoryCount = static_cast<int>(
                  [](const CategoryData& category) { return !category.HasFactorTable(); }) -
     std::begin(kCategoryList));
 
-// Temperature, the one category converted by formulas, comes last: right
-// after the factor categories. The one place that says so.
+// Temperature, the one category converted by formulas, comes last: right after
+// the factor categories, and the last name, so that every category has one.
+// The one place that says so.
 static_assert(categories::kTemperature == kFactorCategoryCount &&
                   categories::kTemperature == kCategoryCount - 1,
               "exactly one category, the last, converts by formulas");
