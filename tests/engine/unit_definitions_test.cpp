@@ -75,7 +75,7 @@ TEST(UnitDefinitionsTest, NamedPairsMatchPublishedValues) {
       {{kViscosity, viscosity::kP, viscosity::kPaS}, 0.1},
       {{kViscosity, viscosity::kLbPerFtS, viscosity::kPaS}, 1.4881639435695537},
       {{kKinematicViscosity, kinematic_viscosity::kSt, kinematic_viscosity::kM2PerS}, 0.0001},
-      {kKinematicViscosity, kinematic_viscosity::kFt2PerH, kinematic_viscosity::kM2PerS,
+      {{kKinematicViscosity, kinematic_viscosity::kFt2PerH, kinematic_viscosity::kM2PerS},
        2.58064e-05},
   };
   for (const Case& c : cases) {
