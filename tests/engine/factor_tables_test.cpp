@@ -79,16 +79,13 @@ TEST(FactorTablesTest, UnitsOfEqualSizeHaveEqualRowsAndColumns) {
 // The columns N/m2 and Pa agree everywhere except in the row lbf/in2, where
 // N/m2 carries only six significant digits.
 TEST(FactorTablesTest, PressureColumnsNewtonPerSquareMetreAndPascalDifferOnlyFromPsi) {
-  constexpr int kNewtonPerSquareMetre = pressure::kNPerM2;
-  constexpr int kPascal = pressure::kPa;
-  constexpr int kPsi = pressure::kLbfPerIn2;
+  using namespace pressure;
   for (int s = 0; s < FactorTableOf(kPressure).Size(); ++s) {
-    if (s == kPsi) continue;
-    EXPECT_EQ(Entry(kPressure, s, kNewtonPerSquareMetre), Entry(kPressure, s, kPascal))
-        << "row " << s;
+    if (s == kLbfPerIn2) continue;
+    EXPECT_EQ(Entry(kPressure, s, kNPerM2), Entry(kPressure, s, kPa)) << "row " << s;
   }
-  EXPECT_EQ(Entry(kPressure, kPsi, kNewtonPerSquareMetre), 6.89487E+03);
-  EXPECT_EQ(Entry(kPressure, kPsi, kPascal), 6894.873272);
+  EXPECT_EQ(Entry(kPressure, kLbfPerIn2, kNPerM2), 6.89487E+03);
+  EXPECT_EQ(Entry(kPressure, kLbfPerIn2, kPa), 6894.873272);
 }
 
 // gf/cm3 .. lbf/USgal mirror g/cm3 .. lb/USgal entry for entry; only N/m3 is new.
