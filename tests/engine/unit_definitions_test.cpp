@@ -190,23 +190,20 @@ TEST(UnitDefinitionsTest, ExactRatioTexts) {
     UnitPair units;
     const char* expected;
   };
+  // clang-format off
   const Case cases[] = {
       // whole decimals
-      {{kLength, length::kFt, length::kM}, "0.3048"},
-      {{kLength, length::kMm, length::kMm}, "1"},
-      {{kVolume, volume::kUsGal, volume::kM3}, "0.003785411784"},
-      {{kVolume, volume::kBbl, volume::kIn3}, "9702"},
-      {{kVolume, volume::kMm3, volume::kM3}, "0.000000001"},
-      {{kAngle, angle::kGrad, angle::kDeg}, "0.9"},
+      {{kLength, length::kFt, length::kM}, "0.3048"},             {{kLength, length::kMm, length::kMm}, "1"},
+      {{kVolume, volume::kUsGal, volume::kM3}, "0.003785411784"}, {{kVolume, volume::kBbl, volume::kIn3}, "9702"},
+      {{kVolume, volume::kMm3, volume::kM3}, "0.000000001"},      {{kAngle, angle::kGrad, angle::kDeg}, "0.9"},
       // fractions in lowest terms
-      {{kLength, length::kM, length::kFt}, "1250/381"},
-      {{kTime, time::kSecond, time::kDay}, "1/86400"},
+      {{kLength, length::kM, length::kFt}, "1250/381"},           {{kTime, time::kSecond, time::kDay}, "1/86400"},
       {{kAngle, angle::kDeg, angle::kGrad}, "10/9"},
       // pi by name
-      {{kAngle, angle::kDeg, angle::kRad}, "pi/180"},
-      {{kAngle, angle::kRad, angle::kDeg}, "180/pi"},
+      {{kAngle, angle::kDeg, angle::kRad}, "pi/180"},             {{kAngle, angle::kRad, angle::kDeg}, "180/pi"},
       {{kAngle, angle::kGrad, angle::kRad}, "pi/200"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(ExactRatioText(c.units.category, c.units.from, c.units.to), c.expected)
         << PairName(c.units.category, c.units.from, c.units.to);
