@@ -39,14 +39,4 @@ DisplayEnvironment ProcessDisplayEnvironment(int argc, const char* const* argv) 
   return environment;
 }
 
-std::optional<std::string_view> MissingDisplayAtStart(int argc, const char* const* argv) {
-#ifdef _WIN32
-  (void)argc;
-  (void)argv;
-  return std::nullopt;
-#else
-  return MissingDisplayMessage(ProcessDisplayEnvironment(argc, argv));
-#endif
-}
-
 }  // namespace kanzaro

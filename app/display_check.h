@@ -28,7 +28,8 @@ std::optional<std::string_view> MissingDisplayMessage(const DisplayEnvironment& 
 DisplayEnvironment ProcessDisplayEnvironment(int argc, const char* const* argv);
 
 // MissingDisplayMessage for this process where a display is named by the
-// environment; never anything on Windows, whose desktop is always there.
+// environment (display_check_posix.cpp); never anything on Windows, whose
+// desktop is always there (display_check_windows.cpp).
 std::optional<std::string_view> MissingDisplayAtStart(int argc, const char* const* argv);
 
 }  // namespace kanzaro

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/category_list.h"
 #include "engine/conversion.h"
 
 namespace kanzaro::bench {
@@ -19,23 +20,44 @@ struct Case {
 
 // Two or three everyday conversions from every category, short and long
 // inputs, plain and exponent results.
+namespace named_cases {
+using namespace categories;  // for this table only
 // clang-format off
 inline constexpr Case kCases[] = {
-    {0, 3, 7, "1"},          {0, 2, 5, "123.456789"},  {0, 0, 7, "2.5e-3"},
-    {1, 2, 4, "42"},         {1, 0, 3, "0.75"},
-    {2, 5, 6, "1"},          {2, 2, 6, "3.14159"},     {2, 1, 4, "1e6"},
-    {3, 1, 3, "1"},          {3, 5, 4, "250.5"},
-    {4, 10, 6, "1"},         {4, 6, 0, "101325"},      {4, 14, 12, "0.987"},
-    {5, 6, 2, "1"},          {5, 3, 5, "1500"},
-    {6, 0, 3, "86400"},      {6, 1, 2, "12"},
-    {7, 0, 1, "180"},        {7, 2, 0, "-50"},
-    {8, 0, 3, "7.85"},       {8, 5, 1, "8.34"},
-    {9, 1, 6, "1000"},       {9, 3, 2, "62.4"},
-    {10, 4, 5, "1.002"},     {10, 7, 0, "2.42"},
-    {11, 5, 0, "1"},         {11, 6, 2, "1.08e-5"},
-    {12, 2, 0, "300"},       {12, 0, 1, "-40"},        {12, 1, 2, "98.6"},
+    {kLength, length::kKm, length::kMile, "1"},
+    {kLength, length::kM,  length::kFt,   "123.456789"},
+    {kLength, length::kMm, length::kMile, "2.5e-3"},
+    {kArea, area::kM2,  area::kFt2, "42"},
+    {kArea, area::kMm2, area::kIn2, "0.75"},
+    {kVolume, volume::kBbl, volume::kUsGal, "1"},
+    {kVolume, volume::kM3,  volume::kUsGal, "3.14159"},
+    {kVolume, volume::kCm3, volume::kFt3,   "1e6"},
+    {kForce, force::kKgf, force::kN,  "1"},
+    {kForce, force::kLbf, force::kKN, "250.5"},
+    {kPressure, pressure::kLbfPerIn2, pressure::kNPerM2,    "1"},
+    {kPressure, pressure::kNPerM2,    pressure::kKgfPerMm2, "101325"},
+    {kPressure, pressure::kAtm,       pressure::kMmHg,      "0.987"},
+    {kMoment, moment::kKNM, moment::kKgfM, "1"},
+    {kMoment, moment::kNMm, moment::kNM,   "1500"},
+    {kTime, time::kSecond, time::kDay,  "86400"},
+    {kTime, time::kMinute, time::kHour, "12"},
+    {kAngle, angle::kDeg,  angle::kRad, "180"},
+    {kAngle, angle::kGrad, angle::kDeg, "-50"},
+    {kDensity, density::kGPerCm3,    density::kLbPerFt3, "7.85"},
+    {kDensity, density::kLbPerUsGal, density::kKgPerM3,  "8.34"},
+    {kUnitWeight, unit_weight::kKgfPerM3,  unit_weight::kNPerM3,    "1000"},
+    {kUnitWeight, unit_weight::kLbfPerFt3, unit_weight::kLbfPerIn3, "62.4"},
+    {kViscosity, viscosity::kCP,       viscosity::kPaS,     "1.002"},
+    {kViscosity, viscosity::kLbPerFtH, viscosity::kGPerCmS, "2.42"},
+    {kKinematicViscosity, kinematic_viscosity::kCSt,     kinematic_viscosity::kMm2PerS, "1"},
+    {kKinematicViscosity, kinematic_viscosity::kFt2PerS, kinematic_viscosity::kM2PerS,  "1.08e-5"},
+    {kTemperature, temperature::kKelvin,     temperature::kCelsius,    "300"},
+    {kTemperature, temperature::kCelsius,    temperature::kFahrenheit, "-40"},
+    {kTemperature, temperature::kFahrenheit, temperature::kKelvin,     "98.6"},
 };
 // clang-format on
+}  // namespace named_cases
+using named_cases::kCases;
 inline constexpr std::size_t kCaseCount = std::size(kCases);
 
 // With "." as the decimal separator.

@@ -1,4 +1,4 @@
-// The fixed vocabulary of the converter: 13 categories and their ordered units.
+// The fixed vocabulary of the converter, read-only: a view of the category list.
 #pragma once
 
 #include <span>
@@ -9,21 +9,17 @@
 
 namespace kanzaro {
 
-// A category of quantities; its index is its position in the catalogue and a
-// unit's index is its position in `units`, for the source and target lists alike.
-struct UnitCategory {
-  std::string_view name;   // display name, UTF-8
-  std::string_view ascii;  // ASCII spelling for scripts, e.g. "length"
-  std::span<const UnitName> units;
+// A category of quantities as the list holds it; its index is its position in
+// the catalogue and a unit's index is its position in `units`, for the source
+// and target lists alike. Code names them as `categories::kVolume` and
+// `categories::volume::kUsGal`.
+using UnitCategory = CategoryData;
 
-  constexpr int UnitCount() const { return static_cast<int>(units.size()); }
-};
-
-// Read-only access to the 13 categories, in the order of the category list.
+// Read-only access to the categories, in the order of the category list.
 class UnitCatalogue {
  public:
   static constexpr int kCategoryCount = kanzaro::kCategoryCount;
-  static constexpr int kTemperature = kTemperatureCategory;  // converted by formulas
+  static constexpr int kTemperature = categories::kTemperature;  // converted by formulas
   // Ordered pairs of units, each unit with itself included, of the categories
   // converted by factors: the entries of all factor tables.
   static constexpr int kFactorPairCount = [] {

@@ -1,6 +1,6 @@
 // The one list of categories, in the order of the category list; every count the
-// engine uses is derived from it here. A new category is a file under
-// engine/categories/ and one line below.
+// engine uses and every category's name in code are derived from it here. A new
+// category is a file under engine/categories/, its line in the list and its name.
 #pragma once
 
 #include <algorithm>
@@ -24,20 +24,32 @@
 
 namespace kanzaro {
 
+// The categories by name, for code that picks one (tests, benchmarks, the CLI);
+// their units are named in each category's file (`volume::kUsGal`).
+namespace categories {
+// clang-format off
+enum Category : int {
+    kLength, kArea, kVolume, kForce, kPressure, kMoment, kTime, kAngle, kDensity, kUnitWeight,
+    kViscosity, kKinematicViscosity, kTemperature
+};
+// clang-format on
+}  // namespace categories
+
+// In the order of the names above.
 inline constexpr CategoryData kCategoryList[] = {
-    categories::kLength,              // 0 長さ
-    categories::kArea,                // 1 面積
-    categories::kVolume,              // 2 体積
-    categories::kForce,               // 3 力・重量
-    categories::kPressure,            // 4 圧力・応力
-    categories::kMoment,              // 5 モーメント・トルク
-    categories::kTime,                // 6 時間
-    categories::kAngle,               // 7 角度
-    categories::kDensity,             // 8 密度
-    categories::kUnitWeight,          // 9 単位体積当りの重量
-    categories::kViscosity,           // 10 粘度
-    categories::kKinematicViscosity,  // 11 動粘度
-    categories::kTemperature,         // 12 温度
+    categories::kLengthData,              // 長さ
+    categories::kAreaData,                // 面積
+    categories::kVolumeData,              // 体積
+    categories::kForceData,               // 力・重量
+    categories::kPressureData,            // 圧力・応力
+    categories::kMomentData,              // モーメント・トルク
+    categories::kTimeData,                // 時間
+    categories::kAngleData,               // 角度
+    categories::kDensityData,             // 密度
+    categories::kUnitWeightData,          // 単位体積当りの重量
+    categories::kViscosityData,           // 粘度
+    categories::kKinematicViscosityData,  // 動粘度
+    categories::kTemperatureData,         // 温度
 };
 
 inline constexpr int kCategoryCount = static_cast<int>(std::size(kCategoryList));
@@ -58,12 +70,13 @@ inline constexpr int kFactorCategoryCount = static_cast<int>(
                  [](const CategoryData& category) { return !category.HasFactorTable(); }) -
     std::begin(kCategoryList));
 
-// The one category converted by formulas, right after the factor categories.
-inline constexpr int kTemperatureCategory = kFactorCategoryCount;
-
-static_assert(kTemperatureCategory == kCategoryCount - 1,
+// Temperature, the one category converted by formulas, comes last: right after
+// the factor categories, and the last name, so that every category has one.
+// The one place that says so.
+static_assert(categories::kTemperature == kFactorCategoryCount &&
+                  categories::kTemperature == kCategoryCount - 1,
               "exactly one category, the last, converts by formulas");
-static_assert(kCategoryList[kTemperatureCategory].UnitCount() == 3,
+static_assert(kCategoryList[categories::kTemperature].UnitCount() == 3,
               "the temperature formulas know three units");
 
 }  // namespace kanzaro

@@ -5,7 +5,8 @@
 
 namespace kanzaro {
 
-// The Windows registry on Windows; elsewhere the XDG registry file.
+// The Windows registry on Windows (system_registry_store_windows.cpp);
+// elsewhere the XDG registry file (system_registry_store_posix.cpp).
 const RegistryStore& SystemRegistryStore();
 
 }  // namespace kanzaro

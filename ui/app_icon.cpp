@@ -69,7 +69,7 @@ class AppIconEngine final : public QIconEngine {
 QList<int> AppIconSizes() { return {16, 20, 24, 32, 40, 48, 64, 128, 256}; }
 
 QString AppIconPath(int size) {
-  if (size == 32) return QString::fromLatin1(kAppIconPath);
+  if (size == kAppIconPathSize) return QString::fromLatin1(kAppIconPath);
   return QStringLiteral(":/kanzaro/icons/kanzaro-%1.png").arg(size);
 }
 

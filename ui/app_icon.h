@@ -7,8 +7,10 @@
 
 namespace kanzaro {
 
-// The resource path of the 32 x 32 picture with its palette of 256 colours.
+// The resource path of the kAppIconPathSize-pixel picture with its palette of
+// 256 colours.
 inline constexpr char kAppIconPath[] = ":/kanzaro/kanzaro.png";
+inline constexpr int kAppIconPathSize = 32;
 
 // The sizes of the icon's pictures, in pixels, smallest first.
 QList<int> AppIconSizes();

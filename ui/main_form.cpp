@@ -58,29 +58,27 @@ void FitOpenList(QComboBox* list) {
   view->setMinimumWidth(view->sizeHintForColumn(list->modelColumn()) + 2 * view->frameWidth());
 }
 
-void Describe(QWidget* control, const char* tooltip, const QString& accessible_name) {
+void Describe(QWidget* control, const char* tooltip) {
   control->setToolTip(Utf8(tooltip));
   control->setAccessibleDescription(Utf8(tooltip));
-  control->setAccessibleName(accessible_name);
-}
-
-// Lists and text boxes are announced by the label above them, read without
-// the leading space of " 分類".
-void Describe(QWidget* control, const char* tooltip, QLabel* label) {
-  label->setBuddy(control);
-  Describe(control, tooltip, label->text().trimmed());
-}
-
-void Describe(QPushButton* button, const char* tooltip) {
-  Describe(button, tooltip, button->text());
 }
 
 // The code text1_keypress is handed for a typed character: its UTF-16 unit,
 // or -1 beyond the BMP.
 std::int16_t KeyAsciiOf(char32_t character) {
-  return character <= 0xFFFF ? static_cast<std::int16_t>(static_cast<std::uint16_t>(character))
-                             : std::int16_t{-1};
+  constexpr char32_t kLastOneUnitCharacter = 0xFFFF;
+  return character <= kLastOneUnitCharacter
+             ? static_cast<std::int16_t>(static_cast<std::uint16_t>(character))
+             : std::int16_t{-1};
 }
+
+// The characters Text1 always takes besides the digits: backspace and the
+// signs of a number.
+constexpr std::int16_t kBackspace = '\b';
+constexpr std::int16_t kExponent = 'e';
+constexpr std::int16_t kExponentCapital = 'E';
+constexpr std::int16_t kMinus = '-';
+constexpr std::int16_t kPoint = '.';
 
 bool IsKeyAsciiDecimalSeparator(std::int16_t keyascii) {
   const QString separator = QLocale().decimalPoint();
@@ -129,62 +127,62 @@ void main_form::BuildControls() {
   // program's start-up (as the tests make it).
   setFont(JapaneseFont());
 
-  // In tab order: designer name; left, top, width, height in twips.
+  // Every control, in tab order (the labels take no focus): its designer
+  // name; left, top, width, height in twips; the caption of a label or a
+  // button; the tooltip, which a screen reader also gives; and for a list or
+  // a box the label that names it.
   const struct {
     QWidget* control;
     const char* name;
     QRect geometry;
-  } layout[] = {
+    const char* caption;
+    const char* tooltip;
+    QLabel* named_by;
+  } controls[] = {
       // clang-format off
-      {Combo1,   "Combo1",   TwipRect(120,  480,  1935, 300)},
-      {Text1,    "Text1",    TwipRect(120,  1320, 1935, 270)},
-      {Combo2,   "Combo2",   TwipRect(2280, 1320, 1335, 300)},
-      {Combo3,   "Combo3",   TwipRect(2280, 2040, 1335, 300)},
-      {Command3, "Command3", TwipRect(120,  2520, 3495, 375)},
-      {Command1, "Command1", TwipRect(2280, 120,  1335, 375)},
-      {Command2, "Command2", TwipRect(2280, 480,  1335, 375)},
-      {Text2,    "Text2",    TwipRect(120,  2040, 1935, 270)},
-      {Label1,   "Label1",   TwipRect(120,  240,  855,  255)},
-      {Label2,   "Label2",   TwipRect(120,  1080, 855,  255)},
-      {Label3,   "Label3",   TwipRect(2280, 1080, 1215, 255)},
-      {Label4,   "Label4",   TwipRect(120,  1800, 855,  255)},
-      {Label5,   "Label5",   TwipRect(2280, 1800, 1215, 255)},
+      {Combo1,   "Combo1",   TwipRect(120,  480,  1935, 300), nullptr,               "単位の分類を指定します",       Label1},
+      {Text1,    "Text1",    TwipRect(120,  1320, 1935, 270), nullptr,               "変換元の数値を入力します",     Label2},
+      {Combo2,   "Combo2",   TwipRect(2280, 1320, 1335, 300), nullptr,               "変換元の単位を指定します",     Label3},
+      {Combo3,   "Combo3",   TwipRect(2280, 2040, 1335, 300), nullptr,               "変換結果の単位を指定します",   Label5},
+      {Command3, "Command3", TwipRect(120,  2520, 3495, 375), kConvertPromptCaption, "Let' Go!!",                    nullptr},
+      {Command1, "Command1", TwipRect(2280, 120,  1335, 375), "終了",                "アプリケーションを終了します", nullptr},
+      {Command2, "Command2", TwipRect(2280, 480,  1335, 375), "ﾊﾞｰｼﾞｮﾝ情報",         "アプリケーション情報です",     nullptr},
+      {Text2,    "Text2",    TwipRect(120,  2040, 1935, 270), nullptr,               "変換結果が自動で入力されます", Label4},
+      {Label1,   "Label1",   TwipRect(120,  240,  855,  255), " 分類",               nullptr,                        nullptr},
+      {Label2,   "Label2",   TwipRect(120,  1080, 855,  255), "変換元",              nullptr,                        nullptr},
+      {Label3,   "Label3",   TwipRect(2280, 1080, 1215, 255), "単位",                nullptr,                        nullptr},
+      {Label4,   "Label4",   TwipRect(120,  1800, 855,  255), "変換結果",            nullptr,                        nullptr},
+      {Label5,   "Label5",   TwipRect(2280, 1800, 1215, 255), "単位(変換)",          nullptr,                        nullptr},
       // clang-format on
   };
-  for (const auto& [control, name, geometry] : layout) {
-    control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(geometry);
+  for (const auto& row : controls) {
+    row.control->setObjectName(QString::fromLatin1(row.name));
+    row.control->setGeometry(row.geometry);
+    if (auto* label = qobject_cast<QLabel*>(row.control)) label->setText(Utf8(row.caption));
+    if (auto* button = qobject_cast<QPushButton*>(row.control)) {
+      // A button is announced by its caption.
+      button->setText(Utf8(row.caption));
+      button->setAccessibleName(button->text());
+    }
+    if (row.tooltip) Describe(row.control, row.tooltip);
   }
-
-  Label1->setText(Utf8(" 分類"));
-  Label2->setText(Utf8("変換元"));
-  Label3->setText(Utf8("単位"));
-  Label4->setText(Utf8("変換結果"));
-  Label5->setText(Utf8("単位(変換)"));
-  SetConvertCaption(Utf8(kConvertPromptCaption));
-  Command1->setText(Utf8("終了"));
-  Command2->setText(Utf8("ﾊﾞｰｼﾞｮﾝ情報"));
-
-  Describe(Combo1, "単位の分類を指定します", Label1);
-  Describe(Text1, "変換元の数値を入力します", Label2);
-  Describe(Combo2, "変換元の単位を指定します", Label3);
-  Describe(Combo3, "変換結果の単位を指定します", Label5);
-  Describe(Text2, "変換結果が自動で入力されます", Label4);
-  Describe(Command3, "Let' Go!!");
-  Describe(Command1, "アプリケーションを終了します");
-  Describe(Command2, "アプリケーション情報です");
+  // Second, once every label has its caption: lists and boxes are announced by
+  // the label above them, read without the leading space of " 分類".
+  QWidget* previous = nullptr;
+  for (const auto& row : controls) {
+    if (row.named_by) {
+      row.named_by->setBuddy(row.control);
+      row.control->setAccessibleName(row.named_by->text().trimmed());
+    }
+    if (row.control->focusPolicy() == Qt::NoFocus) continue;
+    if (previous) setTabOrder(previous, row.control);
+    previous = row.control;
+  }
 
   // Locked: the text can be focused and selected but not changed.
   Text2->setReadOnly(true);
   Command3->setDefault(true);
 
-  setTabOrder(Combo1, Text1);
-  setTabOrder(Text1, Combo2);
-  setTabOrder(Combo2, Combo3);
-  setTabOrder(Combo3, Command3);
-  setTabOrder(Command3, Command1);
-  setTabOrder(Command1, Command2);
-  setTabOrder(Command2, Text2);
   Combo1->setFocus();
 }
 
@@ -232,13 +230,13 @@ void main_form::Combo1_Click() {
 }
 
 void main_form::text1_keypress(std::int16_t& keyascii) {
-  if (keyascii >= 48 && keyascii <= 57) return;  // "0" to "9"
+  if (keyascii >= '0' && keyascii <= '9') return;
   switch (keyascii) {
-    case 8:    // backspace
-    case 101:  // "e"
-    case 69:   // "E"
-    case 45:   // "-"
-    case 46:   // "."
+    case kBackspace:
+    case kExponent:
+    case kExponentCapital:
+    case kMinus:
+    case kPoint:
       return;
     default:
       break;

@@ -50,9 +50,12 @@ bool IsNonCharacterKey(int key) {
 // control character as text. The line edit never inserts such a character,
 // so it can have the key; backspace is a typed character and is judged.
 bool IsControlOnly(const QString& text) {
+  constexpr char16_t kBackspace = u'\b';
+  constexpr char16_t kFirstPrintable = u' ';
+  constexpr char16_t kDelete = u'\x7F';
   for (const QChar c : text) {
     const char16_t u = c.unicode();
-    if (u == 0x08 || (u >= 0x20 && u != 0x7F)) return false;
+    if (u == kBackspace || (u >= kFirstPrintable && u != kDelete)) return false;
   }
   return true;
 }

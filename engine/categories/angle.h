@@ -1,4 +1,4 @@
-// Category 7 角度 (plane angle): unit names, the listed factor table and
+// The category 角度 (plane angle): unit names, the listed factor table and
 // each unit's exact definition in rad.
 #pragma once
 
@@ -8,7 +8,7 @@
 namespace kanzaro::categories {
 
 // clang-format off
-inline constexpr UnitName kAngleUnits[] = {  // 7 角度
+inline constexpr UnitName kAngleUnits[] = {  // 角度
     {"deg",  "deg",       {"°", "degree"}},
     {"rad",  "rad",       {"radian"}},
     {"grad", "grad",      {"gon"}},
@@ -38,7 +38,13 @@ inline constexpr double kAngleFactors[3][3] = {
 // clang-format on
 
 inline constexpr std::array<FactorRow, 3> kAngleRows = FactorRowsOf(kAngleFactors);
-inline constexpr CategoryData kAngle =
+inline constexpr CategoryData kAngleData =
     FactorCategory("角度", "angle", kAngleUnits, "rad", kAngleDefinitions, kAngleRows);
+
+// The units by name, in the order of kAngleUnits.
+// clang-format off
+namespace angle { enum Unit : int { kDeg, kRad, kGrad }; }
+// clang-format on
+static_assert(angle::kGrad + 1 == std::size(kAngleUnits), "a name for every unit");
 
 }  // namespace kanzaro::categories

@@ -1,4 +1,4 @@
-// Category 1 面積 (area): unit names, the listed factor table and
+// The category 面積 (area): unit names, the listed factor table and
 // each unit's exact definition in m2.
 #pragma once
 
@@ -8,7 +8,7 @@
 namespace kanzaro::categories {
 
 // clang-format off
-inline constexpr UnitName kAreaUnits[] = {  // 1 面積
+inline constexpr UnitName kAreaUnits[] = {  // 面積
     {"mm2", "mm2",       {"mm²"}},
     {"cm2", "cm2",       {"cm²"}},
     {"m2",  "m2",        {"m²"}},
@@ -45,7 +45,13 @@ inline constexpr double kAreaFactors[5][5] = {
 // clang-format on
 
 inline constexpr std::array<FactorRow, 5> kAreaRows = FactorRowsOf(kAreaFactors);
-inline constexpr CategoryData kArea =
+inline constexpr CategoryData kAreaData =
     FactorCategory("面積", "area", kAreaUnits, "m2", kAreaDefinitions, kAreaRows);
+
+// The units by name, in the order of kAreaUnits.
+// clang-format off
+namespace area { enum Unit : int { kMm2, kCm2, kM2, kIn2, kFt2 }; }
+// clang-format on
+static_assert(area::kFt2 + 1 == std::size(kAreaUnits), "a name for every unit");
 
 }  // namespace kanzaro::categories

@@ -1,4 +1,4 @@
-// Category 8 密度 (density): unit names, the listed factor table and
+// The category 密度 (density): unit names, the listed factor table and
 // each unit's exact definition in kg/m3.
 #pragma once
 
@@ -8,7 +8,7 @@
 namespace kanzaro::categories {
 
 // clang-format off
-inline constexpr UnitName kDensityUnits[] = {  // 8 密度
+inline constexpr UnitName kDensityUnits[] = {  // 密度
     {"g/cm3",    "g/cm3",     {"g/cm³", "g/cc"}},
     {"kg/m3",    "kg/m3",     {"kg/m³"}},
     {"lb/in3",   "lb/in3",    {"lb/in³"}},
@@ -50,7 +50,17 @@ inline constexpr double kDensityFactors[6][6] = {
 // clang-format on
 
 inline constexpr std::array<FactorRow, 6> kDensityRows = FactorRowsOf(kDensityFactors);
-inline constexpr CategoryData kDensity =
+inline constexpr CategoryData kDensityData =
     FactorCategory("密度", "density", kDensityUnits, "kg/m3", kDensityDefinitions, kDensityRows);
+
+// The units by name, in the order of kDensityUnits.
+// clang-format off
+namespace density {
+enum Unit : int {
+    kGPerCm3, kKgPerM3, kLbPerIn3, kLbPerFt3, kLbPerBbl, kLbPerUsGal
+};
+}  // namespace density
+// clang-format on
+static_assert(density::kLbPerUsGal + 1 == std::size(kDensityUnits), "a name for every unit");
 
 }  // namespace kanzaro::categories

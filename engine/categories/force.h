@@ -1,4 +1,4 @@
-// Category 3 力・重量 (force and weight): unit names, the listed factor table and
+// The category 力・重量 (force and weight): unit names, the listed factor table and
 // each unit's exact definition in N.
 #pragma once
 
@@ -8,7 +8,7 @@
 namespace kanzaro::categories {
 
 // clang-format off
-inline constexpr UnitName kForceUnits[] = {  // 3 力・重量
+inline constexpr UnitName kForceUnits[] = {  // 力・重量
     {"gf",  "gf"},
     {"kgf", "kgf",       {"kp"}},
     {"tf",  "tf"},
@@ -51,7 +51,13 @@ inline constexpr double kForceFactors[6][6] = {
 // clang-format on
 
 inline constexpr std::array<FactorRow, 6> kForceRows = FactorRowsOf(kForceFactors);
-inline constexpr CategoryData kForce =
+inline constexpr CategoryData kForceData =
     FactorCategory("力・重量", "force", kForceUnits, "N", kForceDefinitions, kForceRows);
+
+// The units by name, in the order of kForceUnits.
+// clang-format off
+namespace force { enum Unit : int { kGf, kKgf, kTf, kN, kKN, kLbf }; }
+// clang-format on
+static_assert(force::kLbf + 1 == std::size(kForceUnits), "a name for every unit");
 
 }  // namespace kanzaro::categories

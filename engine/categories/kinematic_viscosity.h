@@ -1,4 +1,4 @@
-// Category 11 動粘度 (kinematic viscosity): unit names, the listed factor table and
+// The category 動粘度 (kinematic viscosity): unit names, the listed factor table and
 // each unit's exact definition in m2/s.
 #pragma once
 
@@ -8,7 +8,7 @@
 namespace kanzaro::categories {
 
 // clang-format off
-inline constexpr UnitName kKinematicViscosityUnits[] = {  // 11 動粘度
+inline constexpr UnitName kKinematicViscosityUnits[] = {  // 動粘度
     {"mm2/s", "mm2/s",     {"mm²/s"}},
     {"cm2/s", "cm2/s",     {"cm²/s"}},
     {"m2/s",  "m2/s",      {"m²/s"}},
@@ -68,8 +68,19 @@ inline constexpr double kKinematicViscosityFactors[8][8] = {
 
 inline constexpr std::array<FactorRow, 8> kKinematicViscosityRows =
     FactorRowsOf(kKinematicViscosityFactors);
-inline constexpr CategoryData kKinematicViscosity =
+inline constexpr CategoryData kKinematicViscosityData =
     FactorCategory("動粘度", "kinematic-viscosity", kKinematicViscosityUnits, "m2/s",
                    kKinematicViscosityDefinitions, kKinematicViscosityRows);
+
+// The units by name, in the order of kKinematicViscosityUnits.
+// clang-format off
+namespace kinematic_viscosity {
+enum Unit : int {
+    kMm2PerS, kCm2PerS, kM2PerS, kM2PerH, kSt, kCSt, kFt2PerS, kFt2PerH
+};
+}  // namespace kinematic_viscosity
+// clang-format on
+static_assert(kinematic_viscosity::kFt2PerH + 1 == std::size(kKinematicViscosityUnits),
+              "a name for every unit");
 
 }  // namespace kanzaro::categories

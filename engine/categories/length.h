@@ -1,4 +1,4 @@
-// Category 0 長さ (length): unit names, the listed factor table and
+// The category 長さ (length): unit names, the listed factor table and
 // each unit's exact definition in m.
 #pragma once
 
@@ -8,7 +8,7 @@
 namespace kanzaro::categories {
 
 // clang-format off
-inline constexpr UnitName kLengthUnits[] = {  // 0 長さ
+inline constexpr UnitName kLengthUnits[] = {  // 長さ
     {"mm",   "mm"},
     {"cm",   "cm"},
     {"m",    "m"},
@@ -58,7 +58,13 @@ inline constexpr double kLengthFactors[8][8] = {
 // clang-format on
 
 inline constexpr std::array<FactorRow, 8> kLengthRows = FactorRowsOf(kLengthFactors);
-inline constexpr CategoryData kLength =
+inline constexpr CategoryData kLengthData =
     FactorCategory("長さ", "length", kLengthUnits, "m", kLengthDefinitions, kLengthRows);
+
+// The units by name, in the order of kLengthUnits.
+// clang-format off
+namespace length { enum Unit : int { kMm, kCm, kM, kKm, kIn, kFt, kYd, kMile }; }
+// clang-format on
+static_assert(length::kMile + 1 == std::size(kLengthUnits), "a name for every unit");
 
 }  // namespace kanzaro::categories

@@ -1,4 +1,4 @@
-// Category 5 モーメント・トルク (moment and torque): unit names, the listed factor table and
+// The category モーメント・トルク (moment and torque): unit names, the listed factor table and
 // each unit's exact definition in N･m.
 #pragma once
 
@@ -8,7 +8,7 @@
 namespace kanzaro::categories {
 
 // clang-format off
-inline constexpr UnitName kMomentUnits[] = {  // 5 モーメント・トルク
+inline constexpr UnitName kMomentUnits[] = {  // モーメント・トルク
     {"kgf･mm", "kgf.mm",    {"kgf·mm", "kgf-mm", "kgfmm"}},
     {"kgf･cm", "kgf.cm",    {"kgf·cm", "kgf-cm", "kgfcm"}},
     {"kgf･m",  "kgf.m",     {"kgf·m", "kgf-m", "kgfm"}},
@@ -53,7 +53,13 @@ inline constexpr double kMomentFactors[7][7] = {
 // clang-format on
 
 inline constexpr std::array<FactorRow, 7> kMomentRows = FactorRowsOf(kMomentFactors);
-inline constexpr CategoryData kMoment = FactorCategory("モーメント・トルク", "moment", kMomentUnits,
-                                                       "N･m", kMomentDefinitions, kMomentRows);
+inline constexpr CategoryData kMomentData = FactorCategory(
+    "モーメント・トルク", "moment", kMomentUnits, "N･m", kMomentDefinitions, kMomentRows);
+
+// The units by name, in the order of kMomentUnits.
+// clang-format off
+namespace moment { enum Unit : int { kKgfMm, kKgfCm, kKgfM, kNMm, kNCm, kNM, kKNM }; }
+// clang-format on
+static_assert(moment::kKNM + 1 == std::size(kMomentUnits), "a name for every unit");
 
 }  // namespace kanzaro::categories

@@ -1,4 +1,4 @@
-// Category 4 圧力・応力 (pressure and stress): unit names, the listed factor table and
+// The category 圧力・応力 (pressure and stress): unit names, the listed factor table and
 // each unit's exact definition in Pa.
 #pragma once
 
@@ -8,7 +8,7 @@
 namespace kanzaro::categories {
 
 // clang-format off
-inline constexpr UnitName kPressureUnits[] = {  // 4 圧力・応力
+inline constexpr UnitName kPressureUnits[] = {  // 圧力・応力
     {"kgf/mm2", "kgf/mm2",   {"kgf/mm²"}},
     {"kgf/cm2", "kgf/cm2",   {"kgf/cm²"}},
     {"kgf/m2",  "kgf/m2",    {"kgf/m²"}},
@@ -120,7 +120,18 @@ inline constexpr double kPressureFactors[15][15] = {
 // clang-format on
 
 inline constexpr std::array<FactorRow, 15> kPressureRows = FactorRowsOf(kPressureFactors);
-inline constexpr CategoryData kPressure = FactorCategory("圧力・応力", "pressure", kPressureUnits,
-                                                         "Pa", kPressureDefinitions, kPressureRows);
+inline constexpr CategoryData kPressureData = FactorCategory(
+    "圧力・応力", "pressure", kPressureUnits, "Pa", kPressureDefinitions, kPressureRows);
+
+// The units by name, in the order of kPressureUnits.
+// clang-format off
+namespace pressure {
+enum Unit : int {
+    kKgfPerMm2, kKgfPerCm2, kKgfPerM2, kMmH2O, kMH2O, kNPerMm2, kNPerM2, kPa, kKPa, kMPa,
+    kLbfPerIn2, kLbfPerFt2, kMmHg, kMHg, kAtm
+};
+}  // namespace pressure
+// clang-format on
+static_assert(pressure::kAtm + 1 == std::size(kPressureUnits), "a name for every unit");
 
 }  // namespace kanzaro::categories

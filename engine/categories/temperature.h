@@ -1,4 +1,4 @@
-// Category 12 温度 (temperature): unit names only. Temperatures convert by
+// The category 温度 (temperature): unit names only. Temperatures convert by
 // formulas, not by factors, and have no definitions here.
 #pragma once
 
@@ -7,14 +7,20 @@
 namespace kanzaro::categories {
 
 // clang-format off
-inline constexpr UnitName kTemperatureUnits[] = {  // 12 温度
+inline constexpr UnitName kTemperatureUnits[] = {  // 温度
     {"ﾟC", "degC",      {"°C", "℃"}},
     {"ﾟF", "degF",      {"°F", "℉"}},
     {"K",    "K",         {"kelvin"}},
 };
 // clang-format on
 
-inline constexpr CategoryData kTemperature =
+inline constexpr CategoryData kTemperatureData =
     FormulaCategory("温度", "temperature", kTemperatureUnits);
+
+// The units by name, in the order of kTemperatureUnits.
+// clang-format off
+namespace temperature { enum Unit : int { kCelsius, kFahrenheit, kKelvin }; }
+// clang-format on
+static_assert(temperature::kKelvin + 1 == std::size(kTemperatureUnits), "a name for every unit");
 
 }  // namespace kanzaro::categories

@@ -1,4 +1,4 @@
-// Category 6 時間 (time): unit names, the listed factor table and
+// The category 時間 (time): unit names, the listed factor table and
 // each unit's exact definition in s.
 #pragma once
 
@@ -8,7 +8,7 @@
 namespace kanzaro::categories {
 
 // clang-format off
-inline constexpr UnitName kTimeUnits[] = {  // 6 時間
+inline constexpr UnitName kTimeUnits[] = {  // 時間
     {"秒(s)",   "s",         {"sec", "second"}},
     {"分(min)", "min",       {"minute"}},
     {"時(h)",   "h",         {"hr", "hour"}},
@@ -43,7 +43,13 @@ inline constexpr double kTimeFactors[4][4] = {
 // clang-format on
 
 inline constexpr std::array<FactorRow, 4> kTimeRows = FactorRowsOf(kTimeFactors);
-inline constexpr CategoryData kTime =
+inline constexpr CategoryData kTimeData =
     FactorCategory("時間", "time", kTimeUnits, "s", kTimeDefinitions, kTimeRows);
+
+// The units by name, in the order of kTimeUnits.
+// clang-format off
+namespace time { enum Unit : int { kSecond, kMinute, kHour, kDay }; }
+// clang-format on
+static_assert(time::kDay + 1 == std::size(kTimeUnits), "a name for every unit");
 
 }  // namespace kanzaro::categories

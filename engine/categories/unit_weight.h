@@ -1,4 +1,4 @@
-// Category 9 単位体積当りの重量 (weight per unit volume): unit names, the listed factor table and
+// The category 単位体積当りの重量 (weight per unit volume): unit names, the listed factor table and
 // each unit's exact definition in N/m3.
 #pragma once
 
@@ -8,7 +8,7 @@
 namespace kanzaro::categories {
 
 // clang-format off
-inline constexpr UnitName kUnitWeightUnits[] = {  // 9 単位体積当りの重量
+inline constexpr UnitName kUnitWeightUnits[] = {  // 単位体積当りの重量
     {"gf/cm3",    "gf/cm3",    {"gf/cm³"}},
     {"kgf/m3",    "kgf/m3",    {"kgf/m³"}},
     {"lbf/in3",   "lbf/in3",   {"lbf/in³"}},
@@ -54,8 +54,18 @@ inline constexpr double kUnitWeightFactors[7][7] = {
 // clang-format on
 
 inline constexpr std::array<FactorRow, 7> kUnitWeightRows = FactorRowsOf(kUnitWeightFactors);
-inline constexpr CategoryData kUnitWeight =
+inline constexpr CategoryData kUnitWeightData =
     FactorCategory("単位体積当りの重量", "unit-weight", kUnitWeightUnits, "N/m3",
                    kUnitWeightDefinitions, kUnitWeightRows);
+
+// The units by name, in the order of kUnitWeightUnits.
+// clang-format off
+namespace unit_weight {
+enum Unit : int {
+    kGfPerCm3, kKgfPerM3, kLbfPerIn3, kLbfPerFt3, kLbfPerBbl, kLbfPerUsGal, kNPerM3
+};
+}  // namespace unit_weight
+// clang-format on
+static_assert(unit_weight::kNPerM3 + 1 == std::size(kUnitWeightUnits), "a name for every unit");
 
 }  // namespace kanzaro::categories

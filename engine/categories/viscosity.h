@@ -1,4 +1,4 @@
-// Category 10 粘度 (dynamic viscosity): unit names, the listed factor table and
+// The category 粘度 (dynamic viscosity): unit names, the listed factor table and
 // each unit's exact definition in Pa･s.
 #pragma once
 
@@ -8,7 +8,7 @@
 namespace kanzaro::categories {
 
 // clang-format off
-inline constexpr UnitName kViscosityUnits[] = {  // 10 粘度
+inline constexpr UnitName kViscosityUnits[] = {  // 粘度
     {"g/cm･s",  "g/cm.s",    {"g/cm·s"}},
     {"kg/m･s",  "kg/m.s",    {"kg/m·s"}},
     {"kg/m･h",  "kg/m.h",    {"kg/m·h"}},
@@ -67,7 +67,17 @@ inline constexpr double kViscosityFactors[8][8] = {
 // clang-format on
 
 inline constexpr std::array<FactorRow, 8> kViscosityRows = FactorRowsOf(kViscosityFactors);
-inline constexpr CategoryData kViscosity = FactorCategory(
+inline constexpr CategoryData kViscosityData = FactorCategory(
     "粘度", "viscosity", kViscosityUnits, "Pa･s", kViscosityDefinitions, kViscosityRows);
+
+// The units by name, in the order of kViscosityUnits.
+// clang-format off
+namespace viscosity {
+enum Unit : int {
+    kGPerCmS, kKgPerMS, kKgPerMH, kP, kCP, kPaS, kLbPerFtS, kLbPerFtH
+};
+}  // namespace viscosity
+// clang-format on
+static_assert(viscosity::kLbPerFtH + 1 == std::size(kViscosityUnits), "a name for every unit");
 
 }  // namespace kanzaro::categories

@@ -1,4 +1,4 @@
-// Category 2 体積 (volume): unit names, the listed factor table and
+// The category 体積 (volume): unit names, the listed factor table and
 // each unit's exact definition in m3.
 #pragma once
 
@@ -8,7 +8,7 @@
 namespace kanzaro::categories {
 
 // clang-format off
-inline constexpr UnitName kVolumeUnits[] = {  // 2 体積
+inline constexpr UnitName kVolumeUnits[] = {  // 体積
     {"mm3",    "mm3",       {"mm³"}},
     {"cm3",    "cm3",       {"cm³", "cc", "mL"}},
     {"m3",     "m3",        {"m³"}},
@@ -55,7 +55,13 @@ inline constexpr double kVolumeFactors[7][7] = {
 // clang-format on
 
 inline constexpr std::array<FactorRow, 7> kVolumeRows = FactorRowsOf(kVolumeFactors);
-inline constexpr CategoryData kVolume =
+inline constexpr CategoryData kVolumeData =
     FactorCategory("体積", "volume", kVolumeUnits, "m3", kVolumeDefinitions, kVolumeRows);
+
+// The units by name, in the order of kVolumeUnits.
+// clang-format off
+namespace volume { enum Unit : int { kMm3, kCm3, kM3, kIn3, kFt3, kBbl, kUsGal }; }
+// clang-format on
+static_assert(volume::kUsGal + 1 == std::size(kVolumeUnits), "a name for every unit");
 
 }  // namespace kanzaro::categories

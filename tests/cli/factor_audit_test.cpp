@@ -14,6 +14,8 @@
 namespace kanzaro::cli {
 namespace {
 
+using namespace categories;
+
 TEST(FactorAuditText, DeviationHasSignThreeDecimalsAndTwoDigitExponent) {
   EXPECT_EQ(DeviationText(1, 1), "+0.000e+00");
   EXPECT_EQ(DeviationText(1.0001, 1), "+1.000e-04");
@@ -68,7 +70,7 @@ TEST(WriteExplanation, FactorPairsAndTemperature) {
     const char* expected;
   };
   const Case cases[] = {
-      {{2, 6, 2},
+      {{kVolume, volume::kUsGal, volume::kM3},
        "listed factor  0.003785011\n"
        "mirror factor  264.2\n"
        "product        0.9999999062\n"
@@ -78,7 +80,7 @@ TEST(WriteExplanation, FactorPairsAndTemperature) {
        "trusted digits 4\n"
        "1 US gal = 231 in3 = 0.003785411784 m3\n"
        "1 m3 = 1 m3\n"},
-      {{0, 5, 2},
+      {{kLength, length::kFt, length::kM},
        "listed factor  0.3048\n"
        "mirror factor  3.280839895\n"
        "product        0.9999999999960001\n"
@@ -88,7 +90,7 @@ TEST(WriteExplanation, FactorPairsAndTemperature) {
        "trusted digits 15\n"
        "1 ft = 12 in = 0.3048 m\n"
        "1 m = 1 m\n"},
-      {{7, 0, 1},
+      {{kAngle, angle::kDeg, angle::kRad},
        "listed factor  0.017453293\n"
        "mirror factor  57.29577951\n"
        "product        1.0000000274514265\n"
@@ -98,7 +100,7 @@ TEST(WriteExplanation, FactorPairsAndTemperature) {
        "trusted digits 8\n"
        "1 deg = pi/180 rad = 0.0174532925199432957692... rad\n"
        "1 rad = 1 rad\n"},
-      {{12, 2, 1},
+      {{kTemperature, temperature::kKelvin, temperature::kFahrenheit},
        "formula steps  subtract 273.15, multiply by 9, divide by 5, add 32\n"
        "trusted digits 15\n"},
   };

@@ -9,16 +9,23 @@
 namespace kanzaro::cli {
 namespace {
 
+using namespace categories;
+
 TEST(ReadIndexRequest, TakesOneOrTwoDigitIndicesWithinTheCatalogue) {
   struct Case {
     const char* line;
     ResolvedUnits units;
     const char* value;
   };
+  // The lines hold literal indices, which is the point; what they pick is named.
   const Case cases[] = {
-      {"0\t3\t7\t1.5", {0, 3, 7}, "1.5"},   {"12\t2\t0\t300", {12, 2, 0}, "300"},
-      {"4\t14\t10\t", {4, 14, 10}, ""},     {"04\t07\t00\t1", {4, 7, 0}, "1"},
-      {"0\t3\t7\t1\t2", {0, 3, 7}, "1\t2"},  // further TABs stay in the value
+      {"0\t3\t7\t1.5", {kLength, length::kKm, length::kMile}, "1.5"},
+      {"12\t2\t0\t300", {kTemperature, temperature::kKelvin, temperature::kCelsius}, "300"},
+      {"4\t14\t10\t", {kPressure, pressure::kAtm, pressure::kLbfPerIn2}, ""},
+      {"04\t07\t00\t1", {kPressure, pressure::kPa, pressure::kKgfPerMm2}, "1"},
+      {"0\t3\t7\t1\t2",
+       {kLength, length::kKm, length::kMile},
+       "1\t2"},  // further TABs stay in the value
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

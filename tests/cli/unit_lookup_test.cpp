@@ -10,6 +10,8 @@
 namespace kanzaro::cli {
 namespace {
 
+using namespace categories;
+
 struct CategoryCase {
   const char* name;
   std::optional<int> expected;
@@ -17,24 +19,24 @@ struct CategoryCase {
 
 TEST(FindCategory, MatchesIndexDisplayTextAndAsciiSpelling) {
   const CategoryCase cases[] = {
-      {"0", 0},
-      {"12", 12},
-      {"007", 7},
+      {"0", kLength},
+      {"12", kTemperature},
+      {"007", kAngle},
       {"13", std::nullopt},
       {"99999999999999999999", std::nullopt},
       {"-1", std::nullopt},
-      {"長さ", 0},
-      {"length", 0},
-      {"力・重量", 3},      // U+30FB
-      {"力･重量", 3},       // any middle dot is the catalogue's
-      {"ﾓｰﾒﾝﾄ･ﾄﾙｸ", 5},     // half-width katakana
-      {"ｌｅｎｇｔｈ", 0},  // full-width ASCII
-      {"unit-weight", 9},
-      {"kinematic-viscosity", 11},
-      {"温度", 12},
-      {"temperature", 12},
-      {"Length", 0},
-      {"UNIT-WEIGHT", 9},
+      {"長さ", kLength},
+      {"length", kLength},
+      {"力・重量", kForce},       // U+30FB
+      {"力･重量", kForce},        // any middle dot is the catalogue's
+      {"ﾓｰﾒﾝﾄ･ﾄﾙｸ", kMoment},     // half-width katakana
+      {"ｌｅｎｇｔｈ", kLength},  // full-width ASCII
+      {"unit-weight", kUnitWeight},
+      {"kinematic-viscosity", kKinematicViscosity},
+      {"温度", kTemperature},
+      {"temperature", kTemperature},
+      {"Length", kLength},
+      {"UNIT-WEIGHT", kUnitWeight},
       {"lenght", std::nullopt},
       {"length ", std::nullopt},
       {" 0", std::nullopt},
@@ -53,65 +55,65 @@ struct UnitCase {
 
 TEST(FindUnit, MatchesIndexDisplayTextAndAsciiSpelling) {
   const UnitCase cases[] = {
-      {0, "7", 7},
-      {0, "8", std::nullopt},
-      {7, "3", std::nullopt},
-      {0, "mile", 7},
-      {0, "MM", 0},  // typed in capitals
-      {0, "KM", 3},
-      {0, "Km", 3},
-      {0, "ｋｍ", 3},
-      {0, "㎞", 3},
-      {0, "mi", 7},
-      {0, "Mile", 7},
-      {2, "US gal", 6},
-      {2, "USgal", 6},
-      {2, "US  gal", std::nullopt},
-      {4, "Pa", 7},
-      {5, "kgf･m", 2},
-      {5, "kgf.m", 2},
-      {5, "kgf・m", 2},  // U+30FB
-      {5, "kgf·m", 2},   // U+00B7
-      {5, "kgf-m", 2},
-      {5, "Nm", 5},
-      {5, "N⋅m", 5},  // U+22C5
-      {6, "秒(s)", 0},
-      {6, "s", 0},
-      {6, "min", 1},
-      {6, "日(d)", 3},
-      {10, "Pa.s", 5},
-      {10, "Pa･s", 5},
-      {12, "ﾟC", 0},
-      {12, "degC", 0},
-      {12, "°C", 0},
-      {12, "℃", 0},
-      {12, "℉", 1},
-      {12, "\u212A", 2},  // the Kelvin sign
-      {12, "kelvin", 2},
-      {12, "c", std::nullopt},
-      {12, "K", 2},
-      {4, "psi", 10},
-      {4, "PSI", 10},
-      {4, "ｋｇｆ／ｃｍ２", 1},
-      {4, "kgf/cm²", 1},
-      {4, "MPA", 9},
-      {4, "mpa", std::nullopt},  // millipascal, never MPa
-      {4, "mPa", std::nullopt},
-      {4, "mmaq", 3},
-      {1, "m²", 2},
-      {1, "㎡", 2},
-      {2, "gal", 6},
-      {2, "US GAL", 6},
-      {10, "mPa.s", 4},
-      {10, "MPa.s", std::nullopt},  // not cP
-      {10, "pa·s", 5},
-      {11, "ｃＳｔ", 5},
-      {6, "（s）", std::nullopt},
-      {6, "秒（s）", 0},
-      {6, "HR", 2},
-      {7, "°", 0},
-      {7, "gon", 2},
-      {12, "mm", std::nullopt},  // a unit of another category
+      {kLength, "7", length::kMile},
+      {kLength, "8", std::nullopt},
+      {kAngle, "3", std::nullopt},
+      {kLength, "mile", length::kMile},
+      {kLength, "MM", length::kMm},  // typed in capitals
+      {kLength, "KM", length::kKm},
+      {kLength, "Km", length::kKm},
+      {kLength, "ｋｍ", length::kKm},
+      {kLength, "㎞", length::kKm},
+      {kLength, "mi", length::kMile},
+      {kLength, "Mile", length::kMile},
+      {kVolume, "US gal", volume::kUsGal},
+      {kVolume, "USgal", volume::kUsGal},
+      {kVolume, "US  gal", std::nullopt},
+      {kPressure, "Pa", pressure::kPa},
+      {kMoment, "kgf･m", moment::kKgfM},
+      {kMoment, "kgf.m", moment::kKgfM},
+      {kMoment, "kgf・m", moment::kKgfM},  // U+30FB
+      {kMoment, "kgf·m", moment::kKgfM},   // U+00B7
+      {kMoment, "kgf-m", moment::kKgfM},
+      {kMoment, "Nm", moment::kNM},
+      {kMoment, "N⋅m", moment::kNM},  // U+22C5
+      {kTime, "秒(s)", time::kSecond},
+      {kTime, "s", time::kSecond},
+      {kTime, "min", time::kMinute},
+      {kTime, "日(d)", time::kDay},
+      {kViscosity, "Pa.s", viscosity::kPaS},
+      {kViscosity, "Pa･s", viscosity::kPaS},
+      {kTemperature, "ﾟC", temperature::kCelsius},
+      {kTemperature, "degC", temperature::kCelsius},
+      {kTemperature, "°C", temperature::kCelsius},
+      {kTemperature, "℃", temperature::kCelsius},
+      {kTemperature, "℉", temperature::kFahrenheit},
+      {kTemperature, "\u212A", temperature::kKelvin},  // the Kelvin sign
+      {kTemperature, "kelvin", temperature::kKelvin},
+      {kTemperature, "c", std::nullopt},
+      {kTemperature, "K", temperature::kKelvin},
+      {kPressure, "psi", pressure::kLbfPerIn2},
+      {kPressure, "PSI", pressure::kLbfPerIn2},
+      {kPressure, "ｋｇｆ／ｃｍ２", pressure::kKgfPerCm2},
+      {kPressure, "kgf/cm²", pressure::kKgfPerCm2},
+      {kPressure, "MPA", pressure::kMPa},
+      {kPressure, "mpa", std::nullopt},  // millipascal, never MPa
+      {kPressure, "mPa", std::nullopt},
+      {kPressure, "mmaq", pressure::kMmH2O},
+      {kArea, "m²", area::kM2},
+      {kArea, "㎡", area::kM2},
+      {kVolume, "gal", volume::kUsGal},
+      {kVolume, "US GAL", volume::kUsGal},
+      {kViscosity, "mPa.s", viscosity::kCP},
+      {kViscosity, "MPa.s", std::nullopt},  // not cP
+      {kViscosity, "pa·s", viscosity::kPaS},
+      {kKinematicViscosity, "ｃＳｔ", kinematic_viscosity::kCSt},
+      {kTime, "（s）", std::nullopt},
+      {kTime, "秒（s）", time::kSecond},
+      {kTime, "HR", time::kHour},
+      {kAngle, "°", angle::kDeg},
+      {kAngle, "gon", angle::kGrad},
+      {kTemperature, "mm", std::nullopt},  // a unit of another category
   };
   for (const UnitCase& c : cases) {
     EXPECT_EQ(FindUnit(UnitCatalogue::Category(c.category), c.name), c.expected)
@@ -168,13 +170,14 @@ TEST(ResolveUnits, NamesTheNameItDoesNotKnow) {
   std::string error;
   const auto units = ResolveUnits("6", "秒(s)", "d", error);
   ASSERT_TRUE(units.has_value());
-  EXPECT_EQ(units->category, 6);
-  EXPECT_EQ(units->source, 0);
-  EXPECT_EQ(units->target, 3);
+  EXPECT_EQ(units->category, kTime);
+  EXPECT_EQ(units->source, time::kSecond);
+  EXPECT_EQ(units->target, time::kDay);
 }
 
 // Indices for all three names, mixed with spellings: leading zeros, the
-// catalogue's bounds, and the name an error points at.
+// catalogue's bounds, and the name an error points at. The typed indices are
+// the point here, so they stay literal; what they must find is named.
 TEST(ResolveUnits, ReadsIndexNames) {
   struct IndexCase {
     const char* category;
@@ -184,13 +187,13 @@ TEST(ResolveUnits, ReadsIndexNames) {
     const char* error;  // nullptr: resolves to `expected`
   };
   const IndexCase cases[] = {
-      {"0", "3", "7", {0, 3, 7}, nullptr},
-      {"12", "2", "0", {12, 2, 0}, nullptr},
-      {"4", "14", "10", {4, 14, 10}, nullptr},
-      {"04", "07", "00", {4, 7, 0}, nullptr},
-      {"007", "0", "1", {7, 0, 1}, nullptr},
+      {"0", "3", "7", {kLength, length::kKm, length::kMile}, nullptr},
+      {"12", "2", "0", {kTemperature, temperature::kKelvin, temperature::kCelsius}, nullptr},
+      {"4", "14", "10", {kPressure, pressure::kAtm, pressure::kLbfPerIn2}, nullptr},
+      {"04", "07", "00", {kPressure, pressure::kPa, pressure::kKgfPerMm2}, nullptr},
+      {"007", "0", "1", {kAngle, angle::kDeg, angle::kRad}, nullptr},
       {"7", "length", "rad", {}, "error: unknown unit \"length\" in angle"},
-      {"7", "deg", "1", {7, 0, 1}, nullptr},
+      {"7", "deg", "1", {kAngle, angle::kDeg, angle::kRad}, nullptr},
       {"13", "0", "0", {}, "error: unknown category \"13\""},
       {"4", "15", "0", {}, "error: unknown unit \"15\" in pressure"},
       {"4", "0", "15", {}, "error: unknown unit \"15\" in pressure"},
@@ -226,11 +229,11 @@ TEST(ResolveOperands, InfersTheCategoryFromFrom) {
   };
   // clang-format off
   const OperandCase cases[] = {
-      {{"km", "mile", "1"},           OperandsStatus::kResolved, {0, 3, 7}, 2, ""},
-      {{"psi", "kPa"},                OperandsStatus::kResolved, {4, 10, 8}, 2, ""},
-      {{"℃", "K"},                    OperandsStatus::kResolved, {12, 0, 2}, 2, ""},
-      {{"length", "km", "mile", "1"}, OperandsStatus::kResolved, {0, 3, 7}, 3, ""},
-      {{"0", "3", "7"},               OperandsStatus::kResolved, {0, 3, 7}, 3, ""},
+      {{"km", "mile", "1"},           OperandsStatus::kResolved, {kLength, length::kKm, length::kMile}, 2, ""},
+      {{"psi", "kPa"},                OperandsStatus::kResolved, {kPressure, pressure::kLbfPerIn2, pressure::kKPa}, 2, ""},
+      {{"℃", "K"},                    OperandsStatus::kResolved, {kTemperature, temperature::kCelsius, temperature::kKelvin}, 2, ""},
+      {{"length", "km", "mile", "1"}, OperandsStatus::kResolved, {kLength, length::kKm, length::kMile}, 3, ""},
+      {{"0", "3", "7"},               OperandsStatus::kResolved, {kLength, length::kKm, length::kMile}, 3, ""},
       {{"length", "km"},              OperandsStatus::kTooFew,   {}, 0, ""},
       {{"km"},                        OperandsStatus::kTooFew,   {}, 0, ""},
       {{"km", "kPa", "1"},            OperandsStatus::kUnknown,  {}, 2,

@@ -8,15 +8,24 @@
 
 #include "engine/catalogue.h"
 #include "engine/factor_table.h"
+#include "tests/engine/equal_size_units.h"
 
 namespace kanzaro {
 namespace {
+
+using namespace categories;
 
 double Entry(int category, int source, int target) {
   return FactorTableOf(category).Row(source)[static_cast<std::size_t>(target)];
 }
 
 std::string CategoryTrace(int category) { return "category " + std::to_string(category); }
+
+std::string PairTrace(int category, int source, int target) {
+  const UnitCategory& c = UnitCatalogue::Category(category);
+  return std::string(c.ascii) + ": " + std::string(c.units[static_cast<std::size_t>(source)].text) +
+         " -> " + std::string(c.units[static_cast<std::size_t>(target)].text);
+}
 
 TEST(FactorTablesTest, EachTableIsSquareWithOneRowPerCatalogueUnit) {
   for (int c = 0; c < kFactorCategoryCount; ++c) {
@@ -52,28 +61,9 @@ TEST(FactorTablesTest, EveryEntryIsFiniteAndPositive) {
   }
 }
 
-// Two units of the same size, whose rows (and, unless noted, columns) hold the
-// same entries. N/m2 and Pa share rows but not columns (see below).
-struct SameSize {
-  const char* name;
-  int category;
-  int first;
-  int second;
-  bool columns_equal;
-};
-
-constexpr SameSize kSameSize[] = {
-    {"pressure: kgf/m2 = mmH2O", 4, 2, 3, true},
-    {"pressure: N/mm2 = MPa", 4, 5, 9, true},
-    {"pressure: N/m2 = Pa", 4, 6, 7, false},
-    {"viscosity: g/cm･s = P", 10, 0, 3, true},
-    {"viscosity: kg/m･s = Pa･s", 10, 1, 5, true},
-    {"kinematic viscosity: mm2/s = cSt", 11, 0, 5, true},
-    {"kinematic viscosity: cm2/s = St", 11, 1, 4, true},
-};
-
+// Units of one size hold the same entries in their rows and, unless noted, columns.
 TEST(FactorTablesTest, UnitsOfEqualSizeHaveEqualRowsAndColumns) {
-  for (const SameSize& pair : kSameSize) {
+  for (const EqualSizeUnits& pair : kEqualSizeUnits) {
     SCOPED_TRACE(pair.name);
     for (int other = 0; other < FactorTableOf(pair.category).Size(); ++other) {
       EXPECT_EQ(Entry(pair.category, pair.first, other), Entry(pair.category, pair.second, other))
@@ -89,24 +79,18 @@ TEST(FactorTablesTest, UnitsOfEqualSizeHaveEqualRowsAndColumns) {
 // The columns N/m2 and Pa agree everywhere except in the row lbf/in2, where
 // N/m2 carries only six significant digits.
 TEST(FactorTablesTest, PressureColumnsNewtonPerSquareMetreAndPascalDifferOnlyFromPsi) {
-  constexpr int kPressure = 4;
-  constexpr int kNewtonPerSquareMetre = 6;
-  constexpr int kPascal = 7;
-  constexpr int kPsi = 10;
+  using namespace pressure;
   for (int s = 0; s < FactorTableOf(kPressure).Size(); ++s) {
-    if (s == kPsi) continue;
-    EXPECT_EQ(Entry(kPressure, s, kNewtonPerSquareMetre), Entry(kPressure, s, kPascal))
-        << "row " << s;
+    if (s == kLbfPerIn2) continue;
+    EXPECT_EQ(Entry(kPressure, s, kNPerM2), Entry(kPressure, s, kPa)) << "row " << s;
   }
-  EXPECT_EQ(Entry(kPressure, kPsi, kNewtonPerSquareMetre), 6.89487E+03);
-  EXPECT_EQ(Entry(kPressure, kPsi, kPascal), 6894.873272);
+  EXPECT_EQ(Entry(kPressure, kLbfPerIn2, kNPerM2), 6.89487E+03);
+  EXPECT_EQ(Entry(kPressure, kLbfPerIn2, kPa), 6894.873272);
 }
 
 // gf/cm3 .. lbf/USgal mirror g/cm3 .. lb/USgal entry for entry; only N/m3 is new.
 TEST(FactorTablesTest, UnitWeightSharesTheDensityEntriesOfItsFirstSixUnits) {
-  constexpr int kDensity = 8;
-  constexpr int kUnitWeight = 9;
-  constexpr int kShared = 6;
+  constexpr int kShared = unit_weight::kNPerM3;  // the first unit without a density twin
   for (int s = 0; s < kShared; ++s) {
     for (int t = 0; t < kShared; ++t) {
       EXPECT_EQ(Entry(kUnitWeight, s, t), Entry(kDensity, s, t)) << "row " << s << ", column " << t;
@@ -115,7 +99,6 @@ TEST(FactorTablesTest, UnitWeightSharesTheDensityEntriesOfItsFirstSixUnits) {
 }
 
 struct Spot {
-  const char* name;
   int category;
   int source;
   int target;
@@ -125,96 +108,97 @@ struct Spot {
 // The listed digits, including the entries that are rounded more coarsely than
 // their neighbours or their mirror entries.
 constexpr Spot kSpots[] = {
-    {"length: mile -> km", 0, 7 /*mile*/, 3 /*km*/, 1.609344},
-    {"length: mile -> ft", 0, 7 /*mile*/, 5 /*ft*/, 5280},
-    {"length: in -> mm", 0, 4 /*in*/, 0 /*mm*/, 25.4},
-    {"length: km -> mile", 0, 3 /*km*/, 7 /*mile*/, 0.621371192},
-    {"length: mm -> mile", 0, 0 /*mm*/, 7 /*mile*/, 6.21371E-07},
-    {"length: m -> ft", 0, 2 /*m*/, 5 /*ft*/, 3.280839895},
-    {"length: ft -> m", 0, 5 /*ft*/, 2 /*m*/, 0.3048},
+    {kLength, length::kMile, length::kKm, 1.609344},
+    {kLength, length::kMile, length::kFt, 5280},
+    {kLength, length::kIn, length::kMm, 25.4},
+    {kLength, length::kKm, length::kMile, 0.621371192},
+    {kLength, length::kMm, length::kMile, 6.21371E-07},
+    {kLength, length::kM, length::kFt, 3.280839895},
+    {kLength, length::kFt, length::kM, 0.3048},
 
-    {"area: m2 -> ft2", 1, 2 /*m2*/, 4 /*ft2*/, 10.76391042},
-    {"area: ft2 -> in2", 1, 4 /*ft2*/, 3 /*in2*/, 144},
-    {"area: mm2 -> ft2", 1, 0 /*mm2*/, 4 /*ft2*/, 1.07639E-05},
+    {kArea, area::kM2, area::kFt2, 10.76391042},
+    {kArea, area::kFt2, area::kIn2, 144},
+    {kArea, area::kMm2, area::kFt2, 1.07639E-05},
 
-    {"volume: bbl -> US gal", 2, 5 /*bbl*/, 6 /*US gal*/, 42},
-    {"volume: US gal -> bbl", 2, 6 /*US gal*/, 5 /*bbl*/, 0.023809524},
-    {"volume: bbl -> in3", 2, 5 /*bbl*/, 3 /*in3*/, 9703},
-    {"volume: ft3 -> bbl", 2, 4 /*ft3*/, 5 /*bbl*/, 0.178126113},
-    {"volume: US gal -> in3", 2, 6 /*US gal*/, 3 /*in3*/, 231.0238095},
-    {"volume: m3 -> US gal", 2, 2 /*m3*/, 6 /*US gal*/, 264.2},
-    {"volume: m3 -> bbl", 2, 2 /*m3*/, 5 /*bbl*/, 6.29},
+    {kVolume, volume::kBbl, volume::kUsGal, 42},
+    {kVolume, volume::kUsGal, volume::kBbl, 0.023809524},
+    {kVolume, volume::kBbl, volume::kIn3, 9703},
+    {kVolume, volume::kFt3, volume::kBbl, 0.178126113},
+    {kVolume, volume::kUsGal, volume::kIn3, 231.0238095},
+    {kVolume, volume::kM3, volume::kUsGal, 264.2},
+    {kVolume, volume::kM3, volume::kBbl, 6.29},
 
-    {"force: kgf -> N", 3, 1 /*kgf*/, 3 /*N*/, 9.80665},
-    {"force: N -> kgf", 3, 3 /*N*/, 1 /*kgf*/, 0.101971621},
-    {"force: N -> tf", 3, 3 /*N*/, 2 /*tf*/, 0.000101972},
-    {"force: lbf -> gf", 3, 5 /*lbf*/, 0 /*gf*/, 453.6},
-    {"force: lbf -> N", 3, 5 /*lbf*/, 3 /*N*/, 4.44829644},
+    {kForce, force::kKgf, force::kN, 9.80665},
+    {kForce, force::kN, force::kKgf, 0.101971621},
+    {kForce, force::kN, force::kTf, 0.000101972},
+    {kForce, force::kLbf, force::kGf, 453.6},
+    {kForce, force::kLbf, force::kN, 4.44829644},
 
-    {"pressure: kgf/m2 -> mmH2O", 4, 2 /*kgf/m2*/, 3 /*mmH2O*/, 1},
-    {"pressure: MPa -> N/mm2", 4, 9 /*MPa*/, 5 /*N/mm2*/, 1},
-    {"pressure: Pa -> N/m2", 4, 7 /*Pa*/, 6 /*N/m2*/, 1},
-    {"pressure: atm -> mmHg", 4, 14 /*atm*/, 12 /*mmHg*/, 760},
-    {"pressure: atm -> Pa", 4, 14 /*atm*/, 7 /*Pa*/, 101327.9957},
-    {"pressure: atm -> kgf/cm2", 4, 14 /*atm*/, 1 /*kgf/cm2*/, 1.033258},
-    {"pressure: kgf/cm2 -> Pa", 4, 1 /*kgf/cm2*/, 7 /*Pa*/, 98066.5},
-    {"pressure: kgf/cm2 -> atm", 4, 1 /*kgf/cm2*/, 14 /*atm*/, 0.967812492},
-    {"pressure: N/m2 -> kgf/mm2", 4, 6 /*N/m2*/, 0 /*kgf/mm2*/, 1.01972E-07},
-    {"pressure: kgf/mm2 -> atm", 4, 0 /*kgf/mm2*/, 14 /*atm*/, 96.781249221},
+    {kPressure, pressure::kKgfPerM2, pressure::kMmH2O, 1},
+    {kPressure, pressure::kMPa, pressure::kNPerMm2, 1},
+    {kPressure, pressure::kPa, pressure::kNPerM2, 1},
+    {kPressure, pressure::kAtm, pressure::kMmHg, 760},
+    {kPressure, pressure::kAtm, pressure::kPa, 101327.9957},
+    {kPressure, pressure::kAtm, pressure::kKgfPerCm2, 1.033258},
+    {kPressure, pressure::kKgfPerCm2, pressure::kPa, 98066.5},
+    {kPressure, pressure::kKgfPerCm2, pressure::kAtm, 0.967812492},
+    {kPressure, pressure::kNPerM2, pressure::kKgfPerMm2, 1.01972E-07},
+    {kPressure, pressure::kKgfPerMm2, pressure::kAtm, 96.781249221},
 
-    {"moment: kgf･m -> N･m", 5, 2 /*kgf･m*/, 5 /*N･m*/, 9.80665},
-    {"moment: kN･m -> kgf･m", 5, 6 /*kN･m*/, 2 /*kgf･m*/, 101.9716213},
-    {"moment: kgf･mm -> kN･m", 5, 0 /*kgf･mm*/, 6 /*kN･m*/, 9.80665E-06},
+    {kMoment, moment::kKgfM, moment::kNM, 9.80665},
+    {kMoment, moment::kKNM, moment::kKgfM, 101.9716213},
+    {kMoment, moment::kKgfMm, moment::kKNM, 9.80665E-06},
 
-    {"time: 日(d) -> 秒(s)", 6, 3 /*日(d)*/, 0 /*秒(s)*/, 86400},
-    {"time: 日(d) -> 分(min)", 6, 3 /*日(d)*/, 1 /*分(min)*/, 1440},
-    {"time: 時(h) -> 分(min)", 6, 2 /*時(h)*/, 1 /*分(min)*/, 60},
-    {"time: 秒(s) -> 日(d)", 6, 0 /*秒(s)*/, 3 /*日(d)*/, 1.15741E-05},
-    {"time: 秒(s) -> 時(h)", 6, 0 /*秒(s)*/, 2 /*時(h)*/, 0.000277778},
-    {"time: 分(min) -> 時(h)", 6, 1 /*分(min)*/, 2 /*時(h)*/, 0.016666667},
+    {kTime, time::kDay, time::kSecond, 86400},
+    {kTime, time::kDay, time::kMinute, 1440},
+    {kTime, time::kHour, time::kMinute, 60},
+    {kTime, time::kSecond, time::kDay, 1.15741E-05},
+    {kTime, time::kSecond, time::kHour, 0.000277778},
+    {kTime, time::kMinute, time::kHour, 0.016666667},
 
-    {"angle: deg -> rad", 7, 0 /*deg*/, 1 /*rad*/, 0.017453293},
-    {"angle: rad -> deg", 7, 1 /*rad*/, 0 /*deg*/, 57.29577951},
-    {"angle: grad -> deg", 7, 2 /*grad*/, 0 /*deg*/, 0.9},
+    {kAngle, angle::kDeg, angle::kRad, 0.017453293},
+    {kAngle, angle::kRad, angle::kDeg, 57.29577951},
+    {kAngle, angle::kGrad, angle::kDeg, 0.9},
 
-    {"density: g/cm3 -> kg/m3", 8, 0 /*g/cm3*/, 1 /*kg/m3*/, 1000},
-    {"density: g/cm3 -> lb/ft3", 8, 0 /*g/cm3*/, 3 /*lb/ft3*/, 62.42691048},
-    {"density: lb/in3 -> g/cm3", 8, 2 /*lb/in3*/, 0 /*g/cm3*/, 27.68037032},
-    {"density: lb/ft3 -> lb/bbl", 8, 3 /*lb/ft3*/, 4 /*lb/bbl*/, 5.614},
-    {"density: lb/bbl -> lb/ft3", 8, 4 /*lb/bbl*/, 3 /*lb/ft3*/, 0.178126113},
-    {"density: lb/USgal -> lb/bbl", 8, 5 /*lb/USgal*/, 4 /*lb/bbl*/, 42},
-    {"density: lb/in3 -> lb/bbl", 8, 2 /*lb/in3*/, 4 /*lb/bbl*/, 9703},
-    {"density: kg/m3 -> lb/in3", 8, 1 /*kg/m3*/, 2 /*lb/in3*/, 3.61267E-05},
-    {"density: lb/bbl -> lb/USgal", 8, 4 /*lb/bbl*/, 5 /*lb/USgal*/, 0.023809524},
+    {kDensity, density::kGPerCm3, density::kKgPerM3, 1000},
+    {kDensity, density::kGPerCm3, density::kLbPerFt3, 62.42691048},
+    {kDensity, density::kLbPerIn3, density::kGPerCm3, 27.68037032},
+    {kDensity, density::kLbPerFt3, density::kLbPerBbl, 5.614},
+    {kDensity, density::kLbPerBbl, density::kLbPerFt3, 0.178126113},
+    {kDensity, density::kLbPerUsGal, density::kLbPerBbl, 42},
+    {kDensity, density::kLbPerIn3, density::kLbPerBbl, 9703},
+    {kDensity, density::kKgPerM3, density::kLbPerIn3, 3.61267E-05},
+    {kDensity, density::kLbPerBbl, density::kLbPerUsGal, 0.023809524},
 
-    {"unit weight: gf/cm3 -> N/m3", 9, 0 /*gf/cm3*/, 6 /*N/m3*/, 9806.65},
-    {"unit weight: kgf/m3 -> N/m3", 9, 1 /*kgf/m3*/, 6 /*N/m3*/, 9.80665},
-    {"unit weight: N/m3 -> kgf/m3", 9, 6 /*N/m3*/, 1 /*kgf/m3*/, 0.101971621},
-    {"unit weight: lbf/in3 -> N/m3", 9, 2 /*lbf/in3*/, 6 /*N/m3*/, 271451.7036},
-    {"unit weight: N/m3 -> lbf/in3", 9, 6 /*N/m3*/, 2 /*lbf/in3*/, 3.6839E-06},
-    {"unit weight: N/m3 -> gf/cm3", 9, 6 /*N/m3*/, 0 /*gf/cm3*/, 0.000101972},
+    {kUnitWeight, unit_weight::kGfPerCm3, unit_weight::kNPerM3, 9806.65},
+    {kUnitWeight, unit_weight::kKgfPerM3, unit_weight::kNPerM3, 9.80665},
+    {kUnitWeight, unit_weight::kNPerM3, unit_weight::kKgfPerM3, 0.101971621},
+    {kUnitWeight, unit_weight::kLbfPerIn3, unit_weight::kNPerM3, 271451.7036},
+    {kUnitWeight, unit_weight::kNPerM3, unit_weight::kLbfPerIn3, 3.6839E-06},
+    {kUnitWeight, unit_weight::kNPerM3, unit_weight::kGfPerCm3, 0.000101972},
 
-    {"viscosity: P -> cP", 10, 3 /*P*/, 4 /*cP*/, 100},
-    {"viscosity: g/cm･s -> P", 10, 0 /*g/cm･s*/, 3 /*P*/, 1},
-    {"viscosity: Pa･s -> P", 10, 5 /*Pa･s*/, 3 /*P*/, 10},
-    {"viscosity: cP -> Pa･s", 10, 4 /*cP*/, 5 /*Pa･s*/, 0.001},
-    {"viscosity: kg/m･h -> Pa･s", 10, 2 /*kg/m･h*/, 5 /*Pa･s*/, 0.000277778},
-    {"viscosity: lb/ft･s -> P", 10, 6 /*lb/ft･s*/, 3 /*P*/, 14.88188976},
-    {"viscosity: lb/ft･s -> Pa･s", 10, 6 /*lb/ft･s*/, 5 /*Pa･s*/, 1.488188976},
+    {kViscosity, viscosity::kP, viscosity::kCP, 100},
+    {kViscosity, viscosity::kGPerCmS, viscosity::kP, 1},
+    {kViscosity, viscosity::kPaS, viscosity::kP, 10},
+    {kViscosity, viscosity::kCP, viscosity::kPaS, 0.001},
+    {kViscosity, viscosity::kKgPerMH, viscosity::kPaS, 0.000277778},
+    {kViscosity, viscosity::kLbPerFtS, viscosity::kP, 14.88188976},
+    {kViscosity, viscosity::kLbPerFtS, viscosity::kPaS, 1.488188976},
 
-    {"kinematic viscosity: St -> cSt", 11, 4 /*St*/, 5 /*cSt*/, 100},
-    {"kinematic viscosity: cSt -> mm2/s", 11, 5 /*cSt*/, 0 /*mm2/s*/, 1},
-    {"kinematic viscosity: m2/s -> cSt", 11, 2 /*m2/s*/, 5 /*cSt*/, 1000000},
-    {"kinematic viscosity: ft2/s -> m2/s", 11, 6 /*ft2/s*/, 2 /*m2/s*/, 0.09290304},
-    {"kinematic viscosity: ft2/h -> m2/s", 11, 7 /*ft2/h*/, 2 /*m2/s*/, 2.58064E-05},
-    {"kinematic viscosity: cSt -> ft2/s", 11, 5 /*cSt*/, 6 /*ft2/s*/, 1.07639E-05},
-    {"kinematic viscosity: cm2/s -> ft2/s", 11, 1 /*cm2/s*/, 6 /*ft2/s*/, 0.001076391},
+    {kKinematicViscosity, kinematic_viscosity::kSt, kinematic_viscosity::kCSt, 100},
+    {kKinematicViscosity, kinematic_viscosity::kCSt, kinematic_viscosity::kMm2PerS, 1},
+    {kKinematicViscosity, kinematic_viscosity::kM2PerS, kinematic_viscosity::kCSt, 1000000},
+    {kKinematicViscosity, kinematic_viscosity::kFt2PerS, kinematic_viscosity::kM2PerS, 0.09290304},
+    {kKinematicViscosity, kinematic_viscosity::kFt2PerH, kinematic_viscosity::kM2PerS, 2.58064E-05},
+    {kKinematicViscosity, kinematic_viscosity::kCSt, kinematic_viscosity::kFt2PerS, 1.07639E-05},
+    {kKinematicViscosity, kinematic_viscosity::kCm2PerS, kinematic_viscosity::kFt2PerS,
+     0.001076391},
 };
 
 // Exact comparison: each literal here is the same nearest double as the table's.
 TEST(FactorTablesTest, SpotEntriesHoldTheirListedDigits) {
   for (const Spot& spot : kSpots) {
-    SCOPED_TRACE(spot.name);
+    SCOPED_TRACE(PairTrace(spot.category, spot.source, spot.target));
     ASSERT_LT(spot.source, FactorTableOf(spot.category).Size());
     ASSERT_LT(spot.target, FactorTableOf(spot.category).Size());
     EXPECT_EQ(Entry(spot.category, spot.source, spot.target), spot.factor);

@@ -134,15 +134,16 @@ TEST(TrustedDigitsTest, EveryPairAgainstTheExactDefinitions) {
       }
     }
   }
-  EXPECT_EQ(pairs, 686);
+  EXPECT_EQ(pairs, UnitCatalogue::kFactorPairCount);
 }
 
 TEST(TrustedDigitsTest, NamedPairsAndTemperature) {
-  EXPECT_EQ(TrustedDigits(2, 6 /*US gal*/, 2 /*m3*/, FactorSource::kListed), 4);
-  EXPECT_EQ(TrustedDigits(0, 5 /*ft*/, 2 /*m*/, FactorSource::kListed), 15);
-  for (int from = 0; from < 3; ++from) {
-    for (int to = 0; to < 3; ++to) {
-      EXPECT_EQ(TrustedDigits(UnitCatalogue::kTemperature, from, to, FactorSource::kListed), 15);
+  using namespace categories;
+  EXPECT_EQ(TrustedDigits(kVolume, volume::kUsGal, volume::kM3, FactorSource::kListed), 4);
+  EXPECT_EQ(TrustedDigits(kLength, length::kFt, length::kM, FactorSource::kListed), 15);
+  for (int from = 0; from < kUnitCounts[kTemperature]; ++from) {
+    for (int to = 0; to < kUnitCounts[kTemperature]; ++to) {
+      EXPECT_EQ(TrustedDigits(kTemperature, from, to, FactorSource::kListed), 15);
     }
   }
 }

@@ -12,9 +12,19 @@
 
 #include "engine/catalogue.h"
 #include "engine/factor_table.h"
+#include "tests/engine/equal_size_units.h"
 
 namespace kanzaro {
 namespace {
+
+using namespace categories;
+
+// A source and a target unit of one category.
+struct UnitPair {
+  int category;
+  int from;
+  int to;
+};
 
 std::string PairName(int category, int from, int to) {
   const UnitCategory& c = UnitCatalogue::Category(category);
@@ -35,43 +45,42 @@ bool SameQuantity(const ExactQuantity& a, const ExactQuantity& b) {
 // fractions and a 100-digit pi.
 TEST(UnitDefinitionsTest, NamedPairsMatchPublishedValues) {
   struct Case {
-    int category;
-    int from;
-    int to;
+    UnitPair units;
     double expected;
   };
   const Case cases[] = {
-      {0, 4 /*in*/, 0 /*mm*/, 25.4},
-      {0, 7 /*mile*/, 3 /*km*/, 1.609344},
-      {0, 5 /*ft*/, 2 /*m*/, 0.3048},
-      {2, 6 /*US gal*/, 2 /*m3*/, 0.003785411784},
-      {2, 5 /*bbl*/, 2 /*m3*/, 0.158987294928},
-      {2, 2 /*m3*/, 6 /*US gal*/, 264.1720523581484},
-      {2, 5 /*bbl*/, 3 /*in3*/, 9702},
-      {3, 5 /*lbf*/, 3 /*N*/, 4.4482216152605},
-      {3, 3 /*N*/, 5 /*lbf*/, 0.22480894309971047},
-      {4, 10 /*lbf/in2*/, 7 /*Pa*/, 6894.757293168362},
-      {4, 12 /*mmHg*/, 7 /*Pa*/, 133.322387415},
-      {4, 3 /*mmH2O*/, 7 /*Pa*/, 9.80665},
-      {4, 14 /*atm*/, 7 /*Pa*/, 101325},
-      {4, 14 /*atm*/, 12 /*mmHg*/, 759.9998917256113},
-      {5, 2 /*kgf.m*/, 5 /*N.m*/, 9.80665},
-      {6, 3 /*d*/, 0 /*s*/, 86400},
-      {6, 0 /*s*/, 3 /*d*/, 1.0 / 86400},
-      {7, 1 /*rad*/, 0 /*deg*/, 57.29577951308232},
-      {7, 0 /*deg*/, 1 /*rad*/, 0.017453292519943295},
-      {7, 1 /*rad*/, 2 /*grad*/, 63.66197723675813},
-      {7, 2 /*grad*/, 0 /*deg*/, 0.9},
-      {8, 3 /*lb/ft3*/, 1 /*kg/m3*/, 16.018463373960138},
-      {9, 5 /*lbf/USgal*/, 6 /*N/m3*/, 1175.0958334472443},
-      {10, 3 /*P*/, 5 /*Pa.s*/, 0.1},
-      {10, 6 /*lb/ft.s*/, 5 /*Pa.s*/, 1.4881639435695537},
-      {11, 4 /*St*/, 2 /*m2/s*/, 0.0001},
-      {11, 7 /*ft2/h*/, 2 /*m2/s*/, 2.58064e-05},
+      {{kLength, length::kIn, length::kMm}, 25.4},
+      {{kLength, length::kMile, length::kKm}, 1.609344},
+      {{kLength, length::kFt, length::kM}, 0.3048},
+      {{kVolume, volume::kUsGal, volume::kM3}, 0.003785411784},
+      {{kVolume, volume::kBbl, volume::kM3}, 0.158987294928},
+      {{kVolume, volume::kM3, volume::kUsGal}, 264.1720523581484},
+      {{kVolume, volume::kBbl, volume::kIn3}, 9702},
+      {{kForce, force::kLbf, force::kN}, 4.4482216152605},
+      {{kForce, force::kN, force::kLbf}, 0.22480894309971047},
+      {{kPressure, pressure::kLbfPerIn2, pressure::kPa}, 6894.757293168362},
+      {{kPressure, pressure::kMmHg, pressure::kPa}, 133.322387415},
+      {{kPressure, pressure::kMmH2O, pressure::kPa}, 9.80665},
+      {{kPressure, pressure::kAtm, pressure::kPa}, 101325},
+      {{kPressure, pressure::kAtm, pressure::kMmHg}, 759.9998917256113},
+      {{kMoment, moment::kKgfM, moment::kNM}, 9.80665},
+      {{kTime, time::kDay, time::kSecond}, 86400},
+      {{kTime, time::kSecond, time::kDay}, 1.0 / 86400},
+      {{kAngle, angle::kRad, angle::kDeg}, 57.29577951308232},
+      {{kAngle, angle::kDeg, angle::kRad}, 0.017453292519943295},
+      {{kAngle, angle::kRad, angle::kGrad}, 63.66197723675813},
+      {{kAngle, angle::kGrad, angle::kDeg}, 0.9},
+      {{kDensity, density::kLbPerFt3, density::kKgPerM3}, 16.018463373960138},
+      {{kUnitWeight, unit_weight::kLbfPerUsGal, unit_weight::kNPerM3}, 1175.0958334472443},
+      {{kViscosity, viscosity::kP, viscosity::kPaS}, 0.1},
+      {{kViscosity, viscosity::kLbPerFtS, viscosity::kPaS}, 1.4881639435695537},
+      {{kKinematicViscosity, kinematic_viscosity::kSt, kinematic_viscosity::kM2PerS}, 0.0001},
+      {{kKinematicViscosity, kinematic_viscosity::kFt2PerH, kinematic_viscosity::kM2PerS},
+       2.58064e-05},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(PairName(c.category, c.from, c.to));
-    EXPECT_EQ(ExactFactor(c.category, c.from, c.to), c.expected);
+    SCOPED_TRACE(PairName(c.units.category, c.units.from, c.units.to));
+    EXPECT_EQ(ExactFactor(c.units.category, c.units.from, c.units.to), c.expected);
   }
 }
 
@@ -101,31 +110,15 @@ TEST(UnitDefinitionsTest, ExactRatiosChainAndAUnitToItselfIsOne) {
 // Units that are one size by definition must come out exactly equal, whatever
 // path their definitions take.
 TEST(UnitDefinitionsTest, UnitsOfOneSizeHaveTheExactFactorOne) {
-  struct Case {
-    int category;
-    int first;
-    int second;
-  };
-  const Case cases[] = {
-      {4, 2, 3},   // kgf/m2 = mmH2O
-      {4, 5, 9},   // N/mm2 = MPa
-      {4, 6, 7},   // N/m2 = Pa
-      {10, 0, 3},  // g/cm･s = P
-      {10, 1, 5},  // kg/m･s = Pa･s
-      {11, 0, 5},  // mm2/s = cSt
-      {11, 1, 4},  // cm2/s = St
-  };
-  for (const Case& c : cases) {
-    const ExactQuantity ratio = ExactRatioOf(c.category, c.first, c.second);
+  for (const EqualSizeUnits& pair : kEqualSizeUnits) {
+    const ExactQuantity ratio = ExactRatioOf(pair.category, pair.first, pair.second);
     EXPECT_TRUE(ratio.pi_power == 0 && ratio.numerator == ratio.denominator)
-        << PairName(c.category, c.first, c.second);
+        << PairName(pair.category, pair.first, pair.second);
   }
 }
 
 // gf/cm3 .. lbf/USgal are g/cm3 .. lb/USgal under standard gravity, which cancels.
 TEST(UnitDefinitionsTest, UnitWeightRatiosEqualTheDensityRatiosOfTheirMasses) {
-  constexpr int kDensity = 8;
-  constexpr int kUnitWeight = 9;
   for (int a = 0; a < kUnitCounts[kDensity]; ++a) {
     for (int b = 0; b < kUnitCounts[kDensity]; ++b) {
       EXPECT_TRUE(SameQuantity(ExactRatioOf(kUnitWeight, a, b), ExactRatioOf(kDensity, a, b)))
@@ -162,50 +155,58 @@ TEST(UnitDefinitionsTest, EveryListedFactorLiesNearItsExactFactor) {
 
 TEST(UnitDefinitionsTest, DefinitionTextsGiveTheDerivationAndEveryDigit) {
   struct Case {
-    int category;
-    int unit;
+    struct {
+      int category;
+      int unit;
+    } unit;
     const char* expected;
   };
   const Case cases[] = {
-      {2, 6, "1 US gal = 231 in3 = 0.003785411784 m3"},
-      {2, 5, "1 bbl = 42 US gal = 0.158987294928 m3"},
-      {2, 0, "1 mm3 = 0.000000001 m3"},
-      {0, 7, "1 mile = 5280 ft = 1609.344 m"},
-      {3, 5, "1 lbf = 0.45359237 kg x 9.80665 m/s2 = 4.4482216152605 N"},
-      {4, 12, "1 mmHg = 1 mm x 13595.1 kg/m3 x 9.80665 m/s2 = 133.322387415 Pa"},
-      {4, 14, "1 atm = 101325 Pa"},
-      {5, 2, "1 kgf\uFF65m = 9.80665 N\uFF65m"},
-      {6, 3, "1 \u65E5(d) = 24 h = 86400 s"},
+      {{kVolume, volume::kUsGal}, "1 US gal = 231 in3 = 0.003785411784 m3"},
+      {{kVolume, volume::kBbl}, "1 bbl = 42 US gal = 0.158987294928 m3"},
+      {{kVolume, volume::kMm3}, "1 mm3 = 0.000000001 m3"},
+      {{kLength, length::kMile}, "1 mile = 5280 ft = 1609.344 m"},
+      {{kForce, force::kLbf}, "1 lbf = 0.45359237 kg x 9.80665 m/s2 = 4.4482216152605 N"},
+      {{kPressure, pressure::kMmHg},
+       "1 mmHg = 1 mm x 13595.1 kg/m3 x 9.80665 m/s2 = 133.322387415 Pa"},
+      {{kPressure, pressure::kAtm}, "1 atm = 101325 Pa"},
+      {{kMoment, moment::kKgfM}, "1 kgf\uFF65m = 9.80665 N\uFF65m"},
+      {{kTime, time::kDay}, "1 \u65E5(d) = 24 h = 86400 s"},
       // Expansions that do not end: 21 significant digits, cut, then "...".
-      {10, 2, "1 kg/m\uFF65h = 0.000277777777777777777777... Pa\uFF65s"},
-      {4, 10, "1 lbf/in2 = 6894.75729316836133672... Pa"},
-      {7, 0, "1 deg = pi/180 rad = 0.0174532925199432957692... rad"},
-      {7, 1, "1 rad = 1 rad"},
+      {{kViscosity, viscosity::kKgPerMH},
+       "1 kg/m\uFF65h = 0.000277777777777777777777... Pa\uFF65s"},
+      {{kPressure, pressure::kLbfPerIn2}, "1 lbf/in2 = 6894.75729316836133672... Pa"},
+      {{kAngle, angle::kDeg}, "1 deg = pi/180 rad = 0.0174532925199432957692... rad"},
+      {{kAngle, angle::kRad}, "1 rad = 1 rad"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(DefinitionText(c.category, c.unit), c.expected);
+    EXPECT_EQ(DefinitionText(c.unit.category, c.unit.unit), c.expected);
   }
 }
 
 // The exact ratio as text: whole decimals, lowest-terms fractions, pi by name.
 TEST(UnitDefinitionsTest, ExactRatioTexts) {
   struct Case {
-    int category;
-    int from;
-    int to;
+    UnitPair units;
     const char* expected;
   };
+  // clang-format off
   const Case cases[] = {
-      {0, 5 /*ft*/, 2 /*m*/, "0.3048"},    {0, 0 /*mm*/, 0 /*mm*/, "1"},
-      {0, 2 /*m*/, 5 /*ft*/, "1250/381"},  {2, 6 /*US gal*/, 2 /*m3*/, "0.003785411784"},
-      {2, 5 /*bbl*/, 3 /*in3*/, "9702"},   {2, 0 /*mm3*/, 2 /*m3*/, "0.000000001"},
-      {6, 0 /*s*/, 3 /*d*/, "1/86400"},    {7, 0 /*deg*/, 1 /*rad*/, "pi/180"},
-      {7, 1 /*rad*/, 0 /*deg*/, "180/pi"}, {7, 2 /*grad*/, 1 /*rad*/, "pi/200"},
-      {7, 0 /*deg*/, 2 /*grad*/, "10/9"},  {7, 2 /*grad*/, 0 /*deg*/, "0.9"},
+      // whole decimals
+      {{kLength, length::kFt, length::kM}, "0.3048"},             {{kLength, length::kMm, length::kMm}, "1"},
+      {{kVolume, volume::kUsGal, volume::kM3}, "0.003785411784"}, {{kVolume, volume::kBbl, volume::kIn3}, "9702"},
+      {{kVolume, volume::kMm3, volume::kM3}, "0.000000001"},      {{kAngle, angle::kGrad, angle::kDeg}, "0.9"},
+      // fractions in lowest terms
+      {{kLength, length::kM, length::kFt}, "1250/381"},           {{kTime, time::kSecond, time::kDay}, "1/86400"},
+      {{kAngle, angle::kDeg, angle::kGrad}, "10/9"},
+      // pi by name
+      {{kAngle, angle::kDeg, angle::kRad}, "pi/180"},             {{kAngle, angle::kRad, angle::kDeg}, "180/pi"},
+      {{kAngle, angle::kGrad, angle::kRad}, "pi/200"},
   };
+  // clang-format on
   for (const Case& c : cases) {
-    EXPECT_EQ(ExactRatioText(c.category, c.from, c.to), c.expected)
-        << PairName(c.category, c.from, c.to);
+    EXPECT_EQ(ExactRatioText(c.units.category, c.units.from, c.units.to), c.expected)
+        << PairName(c.units.category, c.units.from, c.units.to);
   }
 }
 

@@ -20,8 +20,13 @@ bool MakePlatformFiles(const QDir& root);
 // and for how this platform compares names.
 void AddPlatformSearchRows();
 
-// Rows (path below the root) of startFails_data that only this platform has.
-void AddPlatformStartFailureRows();
+// The file name this platform gives a program called `base`.
+QString ProgramFileName(const QString& base);
+
+// Rows (path) of relativePathsNameNothing_data for the relative forms only
+// this platform has; `full` is the full path of a program, named the Windows
+// way, whose name ends in ProgramFileName's suffix.
+void AddPlatformRelativePathRows(const QString& full);
 
 // A file name that a shell would split into a program and a command that
 // makes `InjectedName()` in the current directory.

@@ -32,9 +32,10 @@ void AddPlatformSearchRows() {
   QTest::newRow("link to a folder") << "folder link" << false;
 }
 
-void AddPlatformStartFailureRows() {
-  QTest::newRow("not executable") << "plain.txt";
-}
+QString ProgramFileName(const QString& base) { return base; }
+
+// A path is relative here when it does not start at the root: the shared rows.
+void AddPlatformRelativePathRows(const QString& /*full*/) {}
 
 QString ShellSplitName() { return QStringLiteral("marker \"tool\";touch injected"); }
 QString InjectedName() { return QStringLiteral("injected"); }

@@ -45,9 +45,13 @@ void AddPlatformSearchRows() {
   QTest::newRow("ordinary file in a hidden folder") << "hidden folder/tool.exe" << true;
 }
 
-void AddPlatformStartFailureRows() {
-  // Quotes would let the name end early and the rest become arguments.
-  QTest::newRow("quotes in the name") << "\"MSINFO32.EXE\"";
+QString ProgramFileName(const QString& base) { return base + QStringLiteral(".exe"); }
+
+void AddPlatformRelativePathRows(const QString& full) {
+  const QString name = full.section(u'\\', -1);
+  QTest::newRow("the drive's current folder (Z:name)") << full.left(2) + name;
+  QTest::newRow("the current drive's root (\\folder\\name)") << full.mid(2);
+  QTest::newRow("without its .exe, which Windows would add") << full.chopped(4);
 }
 
 // cmd.exe would run "marker tool", then make a folder named "injected.exe".

@@ -21,11 +21,7 @@ namespace {
 QString Backslashed(QString path) { return path.replace(u'/', u'\\'); }
 
 // The marker program's name in the tree, as this platform names programs.
-#ifdef _WIN32
-const QString kRelativeMarker = QStringLiteral("rel-marker.exe");
-#else
-const QString kRelativeMarker = QStringLiteral("rel-marker");
-#endif
+const QString kRelativeMarker = ProgramFileName(QStringLiteral("rel-marker"));
 
 bool CopyMarker(const QString& program) {
   return QFile::copy(QStringLiteral(KANZARO_MARKER_PROGRAM), program) &&
@@ -150,12 +146,7 @@ void tst_file_search_and_program_starter::relativePathsNameNothing_data() {
   QTest::newRow("a name after .\\") << ".\\" + kRelativeMarker;
   QTest::newRow("below the current folder") << "sub\\" + kRelativeMarker;
   QTest::newRow("the tool's name") << "MSINFO32.EXE";
-  const QString full = Backslashed(QDir(tree_.path()).filePath(kRelativeMarker));
-#ifdef _WIN32
-  QTest::newRow("the drive's current folder (Z:name)") << full.left(2) + kRelativeMarker;
-  QTest::newRow("the current drive's root (\\folder\\name)") << full.mid(2);
-  QTest::newRow("without its .exe, which Windows would add") << full.chopped(4);
-#endif
+  AddPlatformRelativePathRows(Backslashed(QDir(tree_.path()).filePath(kRelativeMarker)));
 }
 
 // What starts must not depend on where the program was started from.

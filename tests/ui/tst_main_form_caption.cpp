@@ -3,10 +3,12 @@
 #include <QAccessible>
 #include <QTest>
 
+#include "engine/category_list.h"
 #include "main_form_fixture.h"
 #include "ui/main_form.h"
 
 using namespace kanzaro;
+using namespace kanzaro::categories;
 using namespace kanzaro::testing;
 
 namespace {
@@ -48,7 +50,7 @@ void tst_main_form_caption::init() {
   QVERIFY(SetUpForm(JapaneseLocale()));
   form_->SetVersionDialogOpener([] {});
   // Length, m -> km, with a number typed.
-  QVERIFY(Choose(form_->Combo1, 0));
+  QVERIFY(Choose(form_->Combo1, kLength));
   QVERIFY(Choose(form_->Combo2, 2));
   QVERIFY(Choose(form_->Combo3, 3));
   QTest::keyClicks(form_->Text1, QStringLiteral("1500"));
@@ -95,7 +97,7 @@ void tst_main_form_caption::Perform(Action action) {
       QTest::keyClick(form_->Text1, Qt::Key_Tab);
       break;
     case Action::ChooseCategory:
-      QVERIFY(Choose(form_->Combo1, 12));
+      QVERIFY(Choose(form_->Combo1, kTemperature));
       break;
     case Action::PressVersionButton:
       Click(form_->Command2);

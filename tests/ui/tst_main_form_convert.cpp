@@ -6,10 +6,12 @@
 #include <QTest>
 #include <memory>
 
+#include "engine/category_list.h"
 #include "main_form_fixture.h"
 #include "ui/main_form.h"
 
 using namespace kanzaro;
+using namespace kanzaro::categories;
 using namespace kanzaro::testing;
 
 namespace {
@@ -92,7 +94,7 @@ void tst_main_form_convert::checks() {
   QFETCH(Press, press);
   QFETCH(QString, prompt);
 
-  if (category) QVERIFY(Choose(form_->Combo1, 0));
+  if (category) QVERIFY(Choose(form_->Combo1, kLength));
   QTest::keyClicks(form_->Text1, input);
   PressConvert(form_, press);
 
@@ -111,26 +113,35 @@ void tst_main_form_convert::converted_data() {
   QTest::addColumn<QString>("input");
   QTest::addColumn<QString>("result");
 
-  QTest::newRow("length: 1 km -> mile") << 0 << 3 << 7 << "1"
-                                        << "0.621371192";
-  QTest::newRow("length: 1 mile -> km") << 0 << 7 << 3 << "1"
-                                        << "1.609344";
-  QTest::newRow("length: 1e3 mm -> mm, the number rewritten") << 0 << 0 << 0 << "1e3"
-                                                              << "1000";
-  QTest::newRow("time: 2 h -> min") << 6 << 2 << 1 << "2"
+  QTest::newRow("length: 1 km -> mile")
+      << int{kLength} << int{length::kKm} << int{length::kMile} << "1"
+      << "0.621371192";
+  QTest::newRow("length: 1 mile -> km")
+      << int{kLength} << int{length::kMile} << int{length::kKm} << "1"
+      << "1.609344";
+  QTest::newRow("length: 1e3 mm -> mm, the number rewritten")
+      << int{kLength} << int{length::kMm} << int{length::kMm} << "1e3"
+      << "1000";
+  QTest::newRow("time: 2 h -> min") << int{kTime} << int{time::kHour} << int{time::kMinute} << "2"
                                     << "120";
-  QTest::newRow("temperature: 1e3 C -> C, the text copied") << 12 << 0 << 0 << "1e3"
-                                                            << "1e3";
-  QTest::newRow("temperature: lone minus F -> F") << 12 << 1 << 1 << "-"
-                                                  << "-";
-  QTest::newRow("temperature: 100 C -> F") << 12 << 0 << 1 << "100"
-                                           << "212";
-  QTest::newRow("temperature: 212 F -> K") << 12 << 1 << 2 << "212"
-                                           << "373.15";
-  QTest::newRow("temperature: 300 K -> C") << 12 << 2 << 0 << "300"
-                                           << "26.85";
-  QTest::newRow("temperature: -40 C -> F") << 12 << 0 << 1 << "-40"
-                                           << "-40";
+  QTest::newRow("temperature: 1e3 C -> C, the text copied")
+      << int{kTemperature} << int{temperature::kCelsius} << int{temperature::kCelsius} << "1e3"
+      << "1e3";
+  QTest::newRow("temperature: lone minus F -> F")
+      << int{kTemperature} << int{temperature::kFahrenheit} << int{temperature::kFahrenheit} << "-"
+      << "-";
+  QTest::newRow("temperature: 100 C -> F")
+      << int{kTemperature} << int{temperature::kCelsius} << int{temperature::kFahrenheit} << "100"
+      << "212";
+  QTest::newRow("temperature: 212 F -> K")
+      << int{kTemperature} << int{temperature::kFahrenheit} << int{temperature::kKelvin} << "212"
+      << "373.15";
+  QTest::newRow("temperature: 300 K -> C")
+      << int{kTemperature} << int{temperature::kKelvin} << int{temperature::kCelsius} << "300"
+      << "26.85";
+  QTest::newRow("temperature: -40 C -> F")
+      << int{kTemperature} << int{temperature::kCelsius} << int{temperature::kFahrenheit} << "-40"
+      << "-40";
 }
 
 void tst_main_form_convert::converted() {
@@ -177,11 +188,13 @@ void tst_main_form_convert::notANumber_data() {
   QTest::addColumn<int>("target");
   QTest::addColumn<QString>("input");
 
-  QTest::newRow("length: lone minus mm -> cm") << 0 << 0 << 1 << "-";
-  QTest::newRow("length: 1-2") << 0 << 0 << 0 << "1-2";
-  QTest::newRow("length: lone e") << 0 << 2 << 3 << "e";
-  QTest::newRow("length: 1.2.3") << 0 << 2 << 3 << "1.2.3";
-  QTest::newRow("temperature: lone minus C -> K") << 12 << 0 << 2 << "-";
+  QTest::newRow("length: lone minus mm -> cm")
+      << int{kLength} << int{length::kMm} << int{length::kCm} << "-";
+  QTest::newRow("length: 1-2") << int{kLength} << int{length::kMm} << int{length::kMm} << "1-2";
+  QTest::newRow("length: lone e") << int{kLength} << int{length::kM} << int{length::kKm} << "e";
+  QTest::newRow("length: 1.2.3") << int{kLength} << int{length::kM} << int{length::kKm} << "1.2.3";
+  QTest::newRow("temperature: lone minus C -> K")
+      << int{kTemperature} << int{temperature::kCelsius} << int{temperature::kKelvin} << "-";
 }
 
 void tst_main_form_convert::notANumber() {
@@ -211,10 +224,10 @@ void tst_main_form_convert::otherFailureEmptiesResult_data() {
   QTest::addColumn<QString>("input");
   QTest::addColumn<bool>("no_target");
 
-  QTest::newRow("overflow: 1e308 m -> mm") << 0 << "1e308" << false;
-  QTest::newRow("overflow: input beyond the double range") << 0 << "1e999" << false;
-  QTest::newRow("overflow: 1e308 F -> C") << 12 << "1e308" << false;
-  QTest::newRow("no target unit in a factor category, not a number") << 0 << "e" << true;
+  QTest::newRow("overflow: 1e308 m -> mm") << int{kLength} << "1e308" << false;
+  QTest::newRow("overflow: input beyond the double range") << int{kLength} << "1e999" << false;
+  QTest::newRow("overflow: 1e308 F -> C") << int{kTemperature} << "1e308" << false;
+  QTest::newRow("no target unit in a factor category, not a number") << int{kLength} << "e" << true;
 }
 
 // An earlier result must not stand beside a new input whose conversion
@@ -278,9 +291,9 @@ void tst_main_form_convert::noConversion_data() {
   QTest::addColumn<bool>("no_source");
   QTest::addColumn<bool>("no_target");
 
-  QTest::newRow("length without a source unit") << 0 << true << false;
-  QTest::newRow("temperature without a source unit") << 12 << true << false;
-  QTest::newRow("temperature without a target unit") << 12 << false << true;
+  QTest::newRow("length without a source unit") << int{kLength} << true << false;
+  QTest::newRow("temperature without a source unit") << int{kTemperature} << true << false;
+  QTest::newRow("temperature without a target unit") << int{kTemperature} << false << true;
 }
 
 void tst_main_form_convert::noConversion() {
@@ -331,7 +344,7 @@ void tst_main_form_convert::enterKey() {
   int opened = 0;
   form_->SetVersionDialogOpener([&opened] { ++opened; });
   QVERIFY(QTest::qWaitForWindowActive(form_));
-  QVERIFY(Choose(form_->Combo1, 12));
+  QVERIFY(Choose(form_->Combo1, kTemperature));
   Click(form_->Text1);
   QTest::keyClicks(form_->Text1, QStringLiteral("36.5"));
   auto* control = form_->findChild<QWidget*>(focus);

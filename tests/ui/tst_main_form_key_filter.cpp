@@ -7,10 +7,12 @@
 #include <QTest>
 #include <QTestEventList>
 
+#include "engine/category_list.h"
 #include "main_form_fixture.h"
 #include "ui/main_form.h"
 
 using namespace kanzaro;
+using namespace kanzaro::categories;
 using namespace kanzaro::testing;
 
 namespace {
@@ -50,7 +52,7 @@ class tst_main_form_key_filter : public MainFormTest {
 void tst_main_form_key_filter::init() {
   // A Japanese user: "." is the decimal separator, "," the group separator.
   QVERIFY(SetUpForm(JapaneseLocale()));
-  QVERIFY(Choose(form_->Combo1, 0));
+  QVERIFY(Choose(form_->Combo1, kLength));
   form_->Text1->setFocus();
 }
 

@@ -9,11 +9,13 @@
 #include <QSet>
 #include <QTest>
 
+#include "engine/category_list.h"
 #include "main_form_fixture.h"
 #include "ui/japanese_application.h"
 #include "ui/main_form.h"
 
 using namespace kanzaro;
+using namespace kanzaro::categories;
 using namespace kanzaro::testing;
 
 class tst_main_form_screenshot : public MainFormTest {
@@ -62,7 +64,7 @@ void tst_main_form_screenshot::japaneseGlyphs() {
 }
 
 void tst_main_form_screenshot::screenshot() {
-  QVERIFY(Choose(form_->Combo1, 0));
+  QVERIFY(Choose(form_->Combo1, kLength));
   QVERIFY(Choose(form_->Combo2, 3));
   QVERIFY(Choose(form_->Combo3, 7));
   Click(form_->Text1);

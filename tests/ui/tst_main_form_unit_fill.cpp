@@ -4,10 +4,12 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "engine/category_list.h"
 #include "main_form_fixture.h"
 #include "ui/main_form.h"
 
 using namespace kanzaro;
+using namespace kanzaro::categories;
 using namespace kanzaro::testing;
 
 class tst_main_form_unit_fill : public MainFormTest {
@@ -36,15 +38,20 @@ void tst_main_form_unit_fill::fill_data() {
   QTest::addColumn<int>("category");
   QTest::addColumn<QStringList>("units");
 
-  QTest::newRow("length") << 0 << QStringList{"mm", "cm", "m", "km", "in", "ft", "yd", "mile"};
+  QTest::newRow("length") << int{kLength}
+                          << QStringList{"mm", "cm", "m", "km", "in", "ft", "yd", "mile"};
   QTest::newRow("pressure, the longest list")
-      << 4 << QStringList{"kgf/mm2", "kgf/cm2", "kgf/m2",  "mmH2O",   "mH2O", "N/mm2", "N/m2", "Pa",
-                          "kPa",     "MPa",     "lbf/in2", "lbf/ft2", "mmHg", "mHg",   "atm"};
-  QTest::newRow("moment") << 5 << QStringList{U("kgf･mm"), U("kgf･cm"), U("kgf･m"), U("N･mm"),
-                                              U("N･cm"),   U("N･m"),    U("kN･m")};
-  QTest::newRow("time") << 6 << QStringList{U("秒(s)"), U("分(min)"), U("時(h)"), U("日(d)")};
-  QTest::newRow("angle, a shortest list") << 7 << QStringList{"deg", "rad", "grad"};
-  QTest::newRow("temperature, the last category") << 12 << QStringList{U("ﾟC"), U("ﾟF"), "K"};
+      << int{kPressure}
+      << QStringList{"kgf/mm2", "kgf/cm2", "kgf/m2",  "mmH2O",   "mH2O", "N/mm2", "N/m2", "Pa",
+                     "kPa",     "MPa",     "lbf/in2", "lbf/ft2", "mmHg", "mHg",   "atm"};
+  QTest::newRow("moment") << int{kMoment}
+                          << QStringList{U("kgf･mm"), U("kgf･cm"), U("kgf･m"), U("N･mm"),
+                                         U("N･cm"),   U("N･m"),    U("kN･m")};
+  QTest::newRow("time") << int{kTime}
+                        << QStringList{U("秒(s)"), U("分(min)"), U("時(h)"), U("日(d)")};
+  QTest::newRow("angle, a shortest list") << int{kAngle} << QStringList{"deg", "rad", "grad"};
+  QTest::newRow("temperature, the last category")
+      << int{kTemperature} << QStringList{U("ﾟC"), U("ﾟF"), "K"};
 }
 
 void tst_main_form_unit_fill::fill() {
@@ -52,7 +59,7 @@ void tst_main_form_unit_fill::fill() {
   QFETCH(QStringList, units);
 
   // A finished conversion first, so that the fill has something to clear.
-  QVERIFY(Choose(form_->Combo1, 12));
+  QVERIFY(Choose(form_->Combo1, kTemperature));
   QTest::keyClicks(form_->Text1, QStringLiteral("25"));
   Click(form_->Command3);
   QCOMPARE(form_->Text2->text(), QStringLiteral("25"));
@@ -73,14 +80,14 @@ void tst_main_form_unit_fill::fill() {
 }
 
 void tst_main_form_unit_fill::repeatedFill() {
-  QVERIFY(Choose(form_->Combo1, 0));
-  QVERIFY(Choose(form_->Combo2, 3));
-  QVERIFY(Choose(form_->Combo3, 7));
+  QVERIFY(Choose(form_->Combo1, kLength));
+  QVERIFY(Choose(form_->Combo2, length::kKm));
+  QVERIFY(Choose(form_->Combo3, length::kMile));
   QTest::keyClicks(form_->Text1, QStringLiteral("5"));
 
-  QVERIFY(Choose(form_->Combo1, 0));  // the category already shown
-  QCOMPARE(form_->Combo2->count(), 8);
-  QCOMPARE(form_->Combo3->count(), 8);
+  QVERIFY(Choose(form_->Combo1, kLength));  // the category already shown
+  QCOMPARE(form_->Combo2->count(), kUnitCounts[kLength]);
+  QCOMPARE(form_->Combo3->count(), kUnitCounts[kLength]);
   QCOMPARE(form_->Combo2->currentIndex(), 0);
   QCOMPARE(form_->Combo3->currentIndex(), 0);
   QCOMPARE(form_->Text1->text(), QString());
@@ -89,23 +96,23 @@ void tst_main_form_unit_fill::repeatedFill() {
 void tst_main_form_unit_fill::keyboardChoiceFills() {
   form_->Combo1->setFocus();
   QTest::keyClick(form_->Combo1, Qt::Key_Down);
-  QCOMPARE(form_->Combo1->currentIndex(), 0);
-  QCOMPARE(form_->Combo2->count(), 8);
+  QCOMPARE(form_->Combo1->currentIndex(), kLength);
+  QCOMPARE(form_->Combo2->count(), kUnitCounts[kLength]);
   QTest::keyClick(form_->Combo1, Qt::Key_Down);
-  QCOMPARE(form_->Combo1->currentIndex(), 1);
+  QCOMPARE(form_->Combo1->currentIndex(), kArea);
   QCOMPARE(Items(form_->Combo3), (QStringList{"mm2", "cm2", "m2", "in2", "ft2"}));
 }
 
 void tst_main_form_unit_fill::programmaticSelectionIsNoChoice() {
-  QVERIFY(Choose(form_->Combo1, 0));
+  QVERIFY(Choose(form_->Combo1, kLength));
   QTest::keyClicks(form_->Text1, QStringLiteral("7"));
-  form_->Combo1->setCurrentIndex(12);
-  QCOMPARE(form_->Combo2->count(), 8);  // still the length units
+  form_->Combo1->setCurrentIndex(kTemperature);
+  QCOMPARE(form_->Combo2->count(), kUnitCounts[kLength]);  // still the length units
   QCOMPARE(form_->Text1->text(), QStringLiteral("7"));
 }
 
 void tst_main_form_unit_fill::outOfRangeIndex() {
-  QVERIFY(Choose(form_->Combo1, 0));
+  QVERIFY(Choose(form_->Combo1, kLength));
   QTest::keyClicks(form_->Text1, QStringLiteral("7"));
   form_->Text2->setText(QStringLiteral("70"));
   form_->Combo1->setCurrentIndex(-1);  // no user can do this; the handler copes
@@ -118,11 +125,13 @@ void tst_main_form_unit_fill::outOfRangeIndex() {
 }
 
 void tst_main_form_unit_fill::unitTextsKeepTheirCodePoints() {
-  QVERIFY(Choose(form_->Combo1, 12));
-  QCOMPARE(form_->Combo2->itemText(0), QString(QChar(0xFF9F)) + QLatin1Char('C'));
-  QVERIFY(Choose(form_->Combo1, 5));
-  QCOMPARE(form_->Combo2->itemText(2), QStringLiteral("kgf") + QChar(0xFF65) + QLatin1Char('m'));
-  QCOMPARE(form_->Combo1->itemText(3), U("力") + QChar(0x30FB) + U("重量"));
+  QVERIFY(Choose(form_->Combo1, kTemperature));
+  QCOMPARE(form_->Combo2->itemText(temperature::kCelsius),
+           QString(QChar(0xFF9F)) + QLatin1Char('C'));
+  QVERIFY(Choose(form_->Combo1, kMoment));
+  QCOMPARE(form_->Combo2->itemText(moment::kKgfM),
+           QStringLiteral("kgf") + QChar(0xFF65) + QLatin1Char('m'));
+  QCOMPARE(form_->Combo1->itemText(kForce), U("力") + QChar(0x30FB) + U("重量"));
 }
 
 void tst_main_form_unit_fill::openListShowsEveryEntry_data() {
@@ -130,9 +139,12 @@ void tst_main_form_unit_fill::openListShowsEveryEntry_data() {
   QTest::addColumn<int>("category");  // chosen first; -1: none
   QTest::addColumn<int>("entries");
 
-  QTest::newRow("categories, with the longest text 単位体積当りの重量") << "Combo1" << -1 << 13;
-  QTest::newRow("source units of pressure, the longest list") << "Combo2" << 4 << 15;
-  QTest::newRow("target units of unit weight, the widest texts") << "Combo3" << 9 << 7;
+  QTest::newRow("categories, with the longest text 単位体積当りの重量")
+      << "Combo1" << -1 << kCategoryCount;
+  QTest::newRow("source units of pressure, the longest list")
+      << "Combo2" << int{kPressure} << kUnitCounts[kPressure];
+  QTest::newRow("target units of unit weight, the widest texts")
+      << "Combo3" << int{kUnitWeight} << kUnitCounts[kUnitWeight];
 }
 
 // Open, a list shows every entry without a scroll bar, each at its full width.

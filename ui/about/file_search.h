@@ -19,6 +19,11 @@ class FileSearch {
 class SystemFileSearch final : public FileSearch {
  public:
   bool FindsOrdinaryFile(const QString& path) const override;
+
+ private:
+  // The platform's look at a full path: file_search_posix.cpp or
+  // file_search_windows.cpp.
+  static bool IsOrdinaryFile(const QString& full_path);
 };
 
 // The search the dialog uses unless handed another.

@@ -259,7 +259,7 @@ KeyValueResult frmAbout::GetKeyValue(RegistryRoot KeyRoot, const QString& KeyNam
     return KeyValueResult::kNotFound;
   }
 
-  // The value as it lands in a zeroed 1024-byte buffer, cut at its first NUL.
+  // The value as it lands in a zeroed buffer of that capacity, cut at its first NUL.
   std::array<char, kRegistryValueCapacity> buffer{};
   std::copy_n(value->data.begin(), std::min(value->data.size(), buffer.size()), buffer.begin());
   const auto nul = std::find(buffer.begin(), buffer.end(), '\0');

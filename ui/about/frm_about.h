@@ -30,9 +30,9 @@ AboutSeams DefaultAboutSeams();
 
 // What GetKeyValue made of one registry value.
 enum class KeyValueResult {
-  kNotFound,      // missing, unreadable or longer than 1024 bytes
+  kNotFound,      // missing, unreadable or longer than kRegistryValueCapacity bytes
   kFound,         // read into KeyVal
-  kUnterminated,  // its 1024 bytes hold no NUL, so it cannot be read as text
+  kUnterminated,  // its kRegistryValueCapacity bytes hold no NUL: not readable as text
 };
 
 // Modeless, without owner and without a taskbar button while the main window

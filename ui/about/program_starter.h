@@ -3,6 +3,8 @@
 
 #include <QString>
 
+class QProcess;
+
 namespace kanzaro {
 
 class ProgramStarter {
@@ -20,6 +22,12 @@ class ProgramStarter {
 class DetachedProgramStarter final : public ProgramStarter {
  public:
   bool Start(const QString& program) override;
+
+ private:
+  // Readies `process` for `program`, a full path, so that exactly that file
+  // starts; false when it cannot be. The platform's part of the start:
+  // program_starter_posix.cpp or program_starter_windows.cpp.
+  static bool StartsAsNamed(QProcess& process, const QString& program);
 };
 
 // The starter the dialog uses unless handed another.

@@ -1,5 +1,5 @@
 // Paths from the registry are written the Windows way; this reads them on
-// the platform at hand.
+// the platform at hand (windows_path_posix.cpp, windows_path_windows.cpp).
 #pragma once
 
 #include <QString>
