@@ -98,21 +98,6 @@ Computed ConvertTemperature(const ConversionRequest& request) {
   return {};
 }
 
-// The one text path, inlined into both entry points so that ConvertUnits pays
-// no call for being AppendConvertedText into a string of its own.
-[[gnu::always_inline]] inline ConversionStatus AppendResult(const ConversionRequest& request,
-                                                            std::string& text) {
-  const Computed computed = Compute(request);
-  if (computed.outcome == ConversionOutcome::Converted) {
-    if (computed.is_input_text) {
-      text += request.InputText;
-    } else {
-      AppendNumber(text, computed.value, request.DecimalSeparator);
-    }
-  }
-  return computed.Status();
-}
-
 }  // namespace
 
 ConversionStatus ReadingStatus(ReadStatus status) noexcept {
@@ -128,15 +113,27 @@ ConversionStatus ReadingStatus(ReadStatus status) noexcept {
 }
 
 ConversionStatus AppendConvertedText(const ConversionRequest& request, std::string& text) noexcept {
-  return AppendResult(request, text);
+  const Computed computed = Compute(request);
+  if (computed.outcome == ConversionOutcome::Converted) {
+    if (computed.is_input_text) {
+      text += request.InputText;
+    } else {
+      AppendNumber(text, computed.value, request.DecimalSeparator);
+    }
+  }
+  return computed.Status();
 }
 
+// The same computation as AppendConvertedText; the result is built in place,
+// its text made in one piece rather than appended to an empty string.
 ConversionResult ConvertUnits(const ConversionRequest& request) noexcept {
-  ConversionResult result;
-  const ConversionStatus status = AppendResult(request, result.ResultText);
-  result.Outcome = status.Outcome;
-  result.FailureCode = status.FailureCode;
-  return result;
+  const Computed computed = Compute(request);
+  const ConversionStatus status = computed.Status();
+  if (status.Outcome != ConversionOutcome::Converted) {
+    return {status.Outcome, std::string(), status.FailureCode};
+  }
+  if (computed.is_input_text) return {status.Outcome, std::string(request.InputText), 0};
+  return {status.Outcome, WriteNumber(computed.value, request.DecimalSeparator), 0};
 }
 
 ConvertedValue ConvertToValue(const ConversionRequest& request) noexcept {

@@ -62,8 +62,8 @@ struct ConversionStatus {
 ConversionStatus ReadingStatus(ReadStatus status) noexcept;
 
 // ConvertUnits with the result text appended to `text` (only when Converted)
-// instead of returned, for callers that gather many results in one buffer;
-// ConvertUnits is a thin wrapper of it.
+// instead of returned, for callers that gather many results in one buffer.
+// Both run the same computation; ConvertUnits only makes its text in one piece.
 ConversionStatus AppendConvertedText(const ConversionRequest& request, std::string& text) noexcept;
 
 // What a conversion comes to before any text is written, for callers that

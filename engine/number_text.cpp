@@ -173,7 +173,14 @@ void AppendNumber(std::string& text, double value, std::string_view decimal_sepa
   text.append(digits.substr(0, point)).append(decimal_separator).append(digits.substr(point + 1));
 }
 
+// Built from the digits directly in the usual case: a string made at once
+// costs fewer instructions than one appended to, and ConvertUnits runs here.
 std::string WriteNumber(double value, std::string_view decimal_separator) {
+  std::array<char, kMaxNumberTextBytes> buffer;
+  const std::string_view digits = PointText(value, buffer);
+  if (PointToReplace(digits, decimal_separator) == std::string_view::npos) {
+    return std::string(digits);
+  }
   std::string text;
   AppendNumber(text, value, decimal_separator);
   return text;

@@ -60,7 +60,8 @@ inline constexpr std::size_t kMaxNumberTextBytes = 32;
 std::string WriteNumber(double value, std::string_view decimal_separator);
 
 // WriteNumber's text appended to `text`, for callers that gather many results
-// in one buffer; WriteNumber is a thin wrapper of it.
+// in one buffer. Both take their digits from one routine; WriteNumber makes
+// its string at once, which is cheaper than appending to an empty one.
 void AppendNumber(std::string& text, double value, std::string_view decimal_separator);
 
 }  // namespace kanzaro
