@@ -10,6 +10,17 @@
 
 namespace kanzaro::cli {
 
+// One row of a command-line table: the arguments and standard input, the
+// status and standard output expected, and a text standard error must hold.
+struct RunCase {
+  const char* name;
+  std::vector<std::string_view> args;
+  const char* input;
+  int status;
+  const char* out;  // exact
+  const char* err_contains = "";
+};
+
 struct Outcome {
   int status;
   std::string out;

@@ -13,14 +13,7 @@
 namespace kanzaro::cli {
 namespace {
 
-struct StatusCase {
-  const char* name;
-  std::vector<std::string_view> args;
-  const char* input;
-  int status;
-  const char* out;  // exact
-  const char* err_contains;
-};
+using StatusCase = RunCase;
 
 TEST(RunCommandLine, StreamsAndExitStatuses) {
   // clang-format off

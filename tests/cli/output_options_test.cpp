@@ -13,13 +13,7 @@
 namespace kanzaro::cli {
 namespace {
 
-struct Case {
-  const char* name;
-  std::vector<std::string_view> args;
-  const char* input;
-  int status;
-  const char* out;
-};
+using Case = RunCase;
 
 void Check(const Case& c) {
   const Outcome run = RunWith(c.args, c.input);
