@@ -162,14 +162,25 @@ TEST(ConvertUnits, FailsWithTheRightCodeInTheRightOrder) {
 }
 
 // The buffer form writes after what the buffer already holds, and only a result.
+// A row's conversion appended to a buffer that already holds "before|".
+struct Appended {
+  ConversionStatus status;
+  std::string text;
+};
+template <typename Row>
+Appended AppendAfterBefore(const Row& row) {
+  Appended appended{{}, "before|"};
+  appended.status =
+      AppendConvertedText(Request(row.category, row.source, row.target, row.input), appended.text);
+  return appended;
+}
+
 TEST(AppendConvertedText, AppendsWhatConvertUnitsReturns) {
   for (const Conversion& c : kConversions) {
     SCOPED_TRACE(c.name);
-    std::string text = "before|";
-    const ConversionStatus status =
-        AppendConvertedText(Request(c.category, c.source, c.target, c.input), text);
-    EXPECT_EQ(status.Outcome, ConversionOutcome::Converted);
-    EXPECT_EQ(text, std::string("before|") + c.expected);
+    const Appended appended = AppendAfterBefore(c);
+    EXPECT_EQ(appended.status.Outcome, ConversionOutcome::Converted);
+    EXPECT_EQ(appended.text, std::string("before|") + c.expected);
   }
   std::string text = "a";
   AppendConvertedText(
@@ -188,12 +199,10 @@ TEST(AppendConvertedText, AppendsWhatConvertUnitsReturns) {
 TEST(AppendConvertedText, LeavesTheBufferAloneOnFailure) {
   for (const Failure& f : kFailures) {
     SCOPED_TRACE(f.name);
-    std::string text = "before|";
-    const ConversionStatus status =
-        AppendConvertedText(Request(f.category, f.source, f.target, f.input), text);
-    EXPECT_EQ(status.Outcome, f.outcome);
-    EXPECT_EQ(status.FailureCode, f.code);
-    EXPECT_EQ(text, "before|");
+    const Appended appended = AppendAfterBefore(f);
+    EXPECT_EQ(appended.status.Outcome, f.outcome);
+    EXPECT_EQ(appended.status.FailureCode, f.code);
+    EXPECT_EQ(appended.text, "before|");
   }
 }
 
