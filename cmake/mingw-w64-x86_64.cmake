@@ -23,8 +23,3 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 if(NOT DEFINED QT_HOST_PATH)
   set(QT_HOST_PATH /usr CACHE PATH "Where the host's Qt tools are")
 endif()
-
-# CTest, gtest_discover_tests and custom commands run the .exe files under Wine.
-if(NOT DEFINED CMAKE_CROSSCOMPILING_EMULATOR AND EXISTS /usr/lib/wine/wine64)
-  set(CMAKE_CROSSCOMPILING_EMULATOR /usr/lib/wine/wine64)
-endif()

@@ -39,9 +39,8 @@ set(kanzaro_wine_font_dir "Z:${wine_fonts}")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/wine_run.sh.in ${PROJECT_BINARY_DIR}/wine-run @ONLY
                FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
                                 WORLD_READ WORLD_EXECUTE)
-# This wrapper is the emulator of a build with tests. The toolchain file's bare
-# wine64 stays for Qt's own build and builds without tests: that file is part
-# of the Qt cache key (packaging/windows/build_qt.sh), so it is not edited.
+# CTest, gtest_discover_tests and the tests' scripts run the .exe files
+# through this wrapper; nothing else in the build runs a Windows program.
 set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_BINARY_DIR}/wine-run)
 
 # Making the prefix takes several seconds: done while building, so that test
