@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "text/utf8_append.h"
+#include "text/utf8.h"
 
 namespace kanzaro::cli {
 namespace {
@@ -110,36 +110,6 @@ char32_t Composed(char32_t kana, char32_t mark) {
   return 0;
 }
 
-// The code point of the well-formed UTF-8 sequence at `at` and its length; a
-// length of 0 when the bytes there are none.
-std::pair<char32_t, std::size_t> Decode(std::string_view text, std::size_t at) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[at + k]); };
-  const unsigned char lead = byte(0);
-  if (lead < 0x80) return {lead, 1};
-  std::size_t length = 0;
-  char32_t c = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    c = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    c = lead & 0x0F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    c = lead & 0x07;
-  } else {
-    return {0, 0};
-  }
-  if (text.size() - at < length) return {0, 0};
-  for (std::size_t k = 1; k < length; ++k) {
-    if ((byte(k) & 0xC0) != 0x80) return {0, 0};
-    c = (c << 6) | (byte(k) & 0x3F);
-  }
-  const bool overlong = (length == 3 && c < 0x800) || (length == 4 && c < 0x10000);
-  if (overlong || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return {0, 0};
-  return {c, length};
-}
-
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -148,7 +118,7 @@ char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A
 std::string NormalizeName(std::string_view name) {
   std::u32string mapped;
   for (std::size_t at = 0; at < name.size();) {
-    const auto [point, length] = Decode(name, at);
+    const auto [point, length] = text::DecodeUtf8(name, at);
     if (length == 0) return std::string(name);
     const char32_t c = point;  // a structured binding cannot be captured in C++20
     at += length;
@@ -174,7 +144,7 @@ std::string NormalizeName(std::string_view name) {
 
 bool IsWellFormedUtf8(std::string_view text) {
   for (std::size_t at = 0; at < text.size();) {
-    const std::size_t length = Decode(text, at).second;
+    const std::size_t length = text::DecodeUtf8(text, at).second;
     if (length == 0) return false;
     at += length;
   }

@@ -5,20 +5,22 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/number_format.h"
+
 namespace kanzaro::cli {
 
 // What the run does; set by the mode options, kConvert without one.
 enum class Mode { kConvert, kBatch, kExplain, kAudit, kList, kHelp, kVersion };
 
-// --notation: auto is the window's own form.
-enum class Notation { kAuto, kScientific, kEngineering };
+// --notation: the engine's own choice; auto is the window's form.
+using Notation = kanzaro::Notation;
 // --format
 enum class OutputFormat { kPlain, kTsv, kCsv, kJson };
 // --encoding of standard input and output.
 enum class Encoding { kUtf8, kUtf8Bom, kCp932 };
 
-inline constexpr int kMinDigits = 1;
-inline constexpr int kMaxDigits = 17;
+inline constexpr int kMinDigits = kMinSignificantDigits;
+inline constexpr int kMaxDigits = kMaxSignificantDigits;
 
 // --digits: not given (the window's 15), a count, or auto.
 struct DigitsChoice {

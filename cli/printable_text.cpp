@@ -3,41 +3,10 @@
 
 #include <cstddef>
 
+#include "text/utf8.h"
+
 namespace kanzaro::cli {
 namespace {
-
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-// Length of the well-formed UTF-8 sequence starting at `at`, or 0 when the
-// bytes there are none (overlong forms, surrogates and values beyond
-// U+10FFFF included, so no decoder downstream reads them differently).
-std::size_t SequenceLength(std::string_view text, std::size_t at) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[at + k]); };
-  const unsigned char lead = byte(0);
-  std::size_t length = 0;
-  unsigned char second_min = 0x80;
-  unsigned char second_max = 0xBF;
-  if (lead < 0x80) return 1;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) second_min = 0xA0;  // overlong
-    if (lead == 0xED) second_max = 0x9F;  // surrogates
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) second_min = 0x90;  // overlong
-    if (lead == 0xF4) second_max = 0x8F;  // beyond U+10FFFF
-  } else {
-    return 0;
-  }
-  if (text.size() - at < length) return 0;
-  if (byte(1) < second_min || byte(1) > second_max) return 0;
-  for (std::size_t k = 2; k < length; ++k) {
-    if (!IsContinuation(byte(k))) return 0;
-  }
-  return length;
-}
 
 // C0 controls, DEL and the C1 controls U+0080..U+009F (UTF-8 C2 80..C2 9F),
 // which terminals obey as escape sequences; and the invisible and
@@ -76,7 +45,7 @@ void AppendEscaped(std::string_view bytes, std::string& out) {
 
 void AppendPrintableText(std::string_view text, std::string& printable) {
   for (std::size_t at = 0; at < text.size();) {
-    const std::size_t length = SequenceLength(text, at);
+    const std::size_t length = text::DecodeUtf8(text, at).second;
     if (length == 0) {
       AppendEscaped(text.substr(at, 1), printable);  // resynchronise at the next byte
       ++at;

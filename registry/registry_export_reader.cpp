@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "text/utf8_append.h"
+#include "text/utf8.h"
 
 namespace kanzaro {
 namespace {
