@@ -19,21 +19,22 @@
 #include "kanzaro/app_info.h"
 #include "registry/sys_info_locations.h"
 #include "registry/system_registry_store.h"
-#include "ui/about/about_texts.h"
 #include "ui/app_icon.h"
 #include "ui/japanese_application.h"
 #include "ui/platform_texts.h"
 #include "ui/twips.h"
+#include "window_texts/about_texts.h"
 
 namespace kanzaro {
 namespace {
 
-constexpr char kInitialCaption[] = "ﾊﾞｰｼﾞｮﾝ情報";
-constexpr char kCaptionSuffix[] = "のﾊﾞｰｼﾞｮﾝ情報";
-constexpr char kSysInfoCaption[] = "ｼｽﾃﾑ情報(&S)...";
-constexpr char kSysInfoAccessibleName[] = "ｼｽﾃﾑ情報(S)...";
-constexpr char kUnavailable[] = "現時点ではｼｽﾃﾑ情報を使用できません";
-constexpr char kTitleFont[] = "ＭＳ Ｐゴシック";
+// The dialog's own captions; its credits and notices keep their namespace.
+using about_texts::kCaptionSuffix;
+using about_texts::kInitialCaption;
+using about_texts::kSysInfoAccessibleName;
+using about_texts::kSysInfoCaption;
+using about_texts::kTitleFont;
+using about_texts::kUnavailable;
 
 void PlaceLabel(QLabel* label, const char* name, const QString& text, const QRect& geometry,
                 bool black) {
