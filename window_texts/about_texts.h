@@ -13,6 +13,9 @@ inline constexpr char kCaptionSuffix[] = "のﾊﾞｰｼﾞｮﾝ情報";
 // screen reader speaks leaves out.
 inline constexpr char kSysInfoCaption[] = "ｼｽﾃﾑ情報(&S)...";
 inline constexpr char kSysInfoAccessibleName[] = "ｼｽﾃﾑ情報(S)...";
+inline constexpr char kOkCaption[] = "OK";
+// lblVersion: this, then major.minor.revision.
+inline constexpr char kVersionLead[] = "Ver. ";
 inline constexpr char kUnavailable[] = "現時点ではｼｽﾃﾑ情報を使用できません";
 // The title's face (lblTitle).
 inline constexpr char kTitleFont[] = "ＭＳ Ｐゴシック";

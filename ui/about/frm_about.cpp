@@ -31,10 +31,12 @@ namespace {
 // The dialog's own captions; its credits and notices keep their namespace.
 using about_texts::kCaptionSuffix;
 using about_texts::kInitialCaption;
+using about_texts::kOkCaption;
 using about_texts::kSysInfoAccessibleName;
 using about_texts::kSysInfoCaption;
 using about_texts::kTitleFont;
 using about_texts::kUnavailable;
+using about_texts::kVersionLead;
 
 void PlaceLabel(QLabel* label, const char* name, const QString& text, const QRect& geometry,
                 bool black) {
@@ -121,7 +123,7 @@ void frmAbout::BuildControls() {
   setWindowIcon(icon);
   setFont(JapaneseFont());  // as the program's start-up sets it for every widget
 
-  PlaceButton(cmdOK, "cmdOK", QStringLiteral("OK"), QStringLiteral("OK"),
+  PlaceButton(cmdOK, "cmdOK", QString::fromUtf8(kOkCaption), QString::fromUtf8(kOkCaption),
               TwipRect(4440, 2400, 1310, 345));
   cmdOK->setDefault(true);
 
@@ -203,7 +205,8 @@ void frmAbout::Form_Load() {
   const QString title = QString::fromUtf8(kAppTitle);
   setWindowTitle(title + QString::fromUtf8(kCaptionSuffix));
   lblVersion->setText(
-      QStringLiteral("Ver. %1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
+      QString::fromUtf8(kVersionLead) +
+      QStringLiteral("%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
   lblTitle->setText(title);
 }
 
