@@ -10,6 +10,7 @@
 #include <cfloat>
 #include <compare>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -101,6 +102,16 @@ Rounding Decide(const Uint192& product, int fraction_bits, bool exact, bool odd)
 // floor(n * log10(2)) for |n| < 2620.
 int FloorLog10Pow2(int n) { return (n * 315653) >> 20; }
 
+// The bits of one type as another of the same size. std::bit_cast would do,
+// but the C++ library of emscripten's WebAssembly build has none.
+template <class To, class From>
+To BitsAs(const From& from) {
+  static_assert(sizeof(To) == sizeof(From));
+  To to;
+  std::memcpy(&to, &from, sizeof to);
+  return to;
+}
+
 // A finite, non-zero |value| as significand * 2^exponent, 2^52 <= significand < 2^53.
 struct Binary {
   std::uint64_t significand;
@@ -108,7 +119,7 @@ struct Binary {
 };
 
 Binary Decompose(double value) {
-  const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+  const std::uint64_t bits = BitsAs<std::uint64_t>(value);
   const std::uint64_t fraction = bits & (kHiddenBit - 1);
   const int biased = static_cast<int>((bits >> 52) & 0x7ff);
   if (biased != 0) return {fraction | kHiddenBit, biased - 1075};
@@ -119,9 +130,9 @@ Binary Decompose(double value) {
 // Precondition: significand < 2^53, and exponent == kMinBinaryExponent when
 // significand < 2^52; kMinBinaryExponent <= exponent <= kMaxBinaryExponent.
 double Compose(std::uint64_t significand, int exponent) {
-  if (significand < kHiddenBit) return std::bit_cast<double>(significand);
+  if (significand < kHiddenBit) return BitsAs<double>(significand);
   const auto biased = static_cast<std::uint64_t>(exponent + 1075);
-  return std::bit_cast<double>((biased << 52) | (significand & (kHiddenBit - 1)));
+  return BitsAs<double>((biased << 52) | (significand & (kHiddenBit - 1)));
 }
 
 BigUnsigned TimesPowerOfTwo(const BigUnsigned& value, int exponent) {
