@@ -12,7 +12,6 @@ import argparse
 import functools
 import http.server
 import json
-import os
 import pathlib
 import shutil
 import subprocess
@@ -23,38 +22,14 @@ import time
 import unittest
 import urllib.parse
 
-from selenium import webdriver
-from selenium.common.exceptions import TimeoutException
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select, WebDriverWait
 
+import headless_chromium
+
 ARGS = None
 TEXTS = None
-
-
-def chromium_options(user_data_dir):
-    options = webdriver.ChromeOptions()
-    browser = os.environ.get("KANZARO_CHROMIUM") or shutil.which("chromium")
-    if browser:
-        options.binary_location = browser
-    for flag in ("--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
-                 "--disable-component-update", "--disable-sync", "--disable-quic",
-                 f"--user-data-dir={user_data_dir}"):
-        options.add_argument(flag)
-    # Chromium will not start as root with its sandbox; users never run it so.
-    if hasattr(os, "geteuid") and os.geteuid() == 0:
-        options.add_argument("--no-sandbox")
-    options.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
-    return options
-
-
-def start_browser():
-    user_data_dir = tempfile.mkdtemp(prefix="kanzaro-chromium-")
-    driver_path = os.environ.get("KANZARO_CHROMEDRIVER") or shutil.which("chromedriver")
-    driver = webdriver.Chrome(service=Service(driver_path), options=chromium_options(user_data_dir))
-    return driver, user_data_dir
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -86,7 +61,7 @@ def cli_results(lines, *flags):
 class PageTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.driver, cls.user_data_dir = start_browser()
+        cls.driver, cls.user_data_dir = headless_chromium.start()
         cls.page_url = (pathlib.Path(ARGS.site) / "kanzaro.html").resolve().as_uri()
 
     @classmethod

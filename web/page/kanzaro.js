@@ -145,26 +145,21 @@
     }
   }
 
-  let busy = false;
   async function Command3_Click() {
-    if (busy) return;
-    busy = true;
-    try {
-      if (SelectedText(Combo1) === "") {
-        await ShowMessage(texts.no_category);
-        return;
-      }
-      if (Text1.value === "") {
-        await ShowMessage(texts.no_input);
-        return;
-      }
-      if (engine) await ConvertUnits();
-      SetConvertCaption(texts.convert_finished);
-      SaveState();
-      Explain();
-    } finally {
-      busy = false;
+    // A message box holds its handler: nothing else converts meanwhile.
+    if (msgbox.open) return;
+    if (SelectedText(Combo1) === "") {
+      await ShowMessage(texts.no_category);
+      return;
     }
+    if (Text1.value === "") {
+      await ShowMessage(texts.no_input);
+      return;
+    }
+    if (engine) await ConvertUnits();
+    SetConvertCaption(texts.convert_finished);
+    SaveState();
+    Explain();
   }
 
   function Announce() {
