@@ -223,6 +223,12 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.value("Text1"), "1e-")
         box.send_keys("１２", "E", ".")  # full-width digits never appear
         self.assertEqual(self.value("Text1"), "1e-E.")
+        # Nor through an input method, whose text lands before it can be refused.
+        for composed, wanted in (("２３", "1e-E."), ("4", "1e-E.4")):
+            self.driver.execute_cdp_cmd("Input.imeSetComposition", {
+                "text": composed, "selectionStart": len(composed), "selectionEnd": len(composed)})
+            self.driver.execute_cdp_cmd("Input.insertText", {"text": composed})
+            WebDriverWait(self.driver, 5).until(lambda d: self.value("Text1") == wanted)
 
     def test_messages(self):
         cases = [
