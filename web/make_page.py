@@ -72,7 +72,7 @@ def controls_html(controls):
         placed.add(control["name"])
         if control["locked"]:
             lines.append(f'<button id="copyResult" type="button" title="{COPY_NAME}" '
-                         f'aria-label="{COPY_NAME}">⧉</button>')
+                         f'aria-label="{COPY_NAME}"></button>')
     return "\n".join(lines)
 
 
