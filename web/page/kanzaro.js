@@ -98,9 +98,11 @@
     Combo3.selectedIndex = 0;
   }
 
-  // ---- The key filter of Text1: digits, backspace, e, E, - and . only.
+  // ---- The key filter of Text1: digits, e, E, - and . pass (backspace is no
+  // character here: deleting always works); every other character is dropped.
   const kTypeable = /^[0-9eE.\-]$/;
-  const Typeable = (text) => [...text].every((character) => kTypeable.test(character));
+  function text1_keypress(character) { return kTypeable.test(character); }
+  const Typeable = (text) => [...text].every(text1_keypress);
 
   Text1.addEventListener("beforeinput", (event) => {
     // Typed characters only; pasted or dropped text is checked when converting.
@@ -119,7 +121,7 @@
     const before = beforeComposition;
     beforeComposition = null;
     if (!before) return;
-    const kept = [...(event.data || "")].filter((character) => kTypeable.test(character)).join("");
+    const kept = [...(event.data || "")].filter(text1_keypress).join("");
     setTimeout(() => {
       Text1.value = before.value.slice(0, before.start) + kept + before.value.slice(before.end);
       const caret = before.start + kept.length;
@@ -269,11 +271,15 @@
     $("announce").textContent = "コピーしました";
   });
 
-  // ---- Bindings.
+  function Text1_Click() { ResetConvertCaption(); }
+  function Combo2_Click() { ResetConvertCaption(); }
+  function Combo3_Click() { ResetConvertCaption(); }
+
+  // ---- Bindings: a list's change is the user's own choice, never the fill's.
   Combo1.addEventListener("change", () => { Combo1_Click(); SaveState(); Explain(); });
-  Combo2.addEventListener("change", () => { ResetConvertCaption(); SaveState(); Explain(); });
-  Combo3.addEventListener("change", () => { ResetConvertCaption(); SaveState(); Explain(); });
-  Text1.addEventListener("click", ResetConvertCaption);
+  Combo2.addEventListener("change", () => { Combo2_Click(); SaveState(); Explain(); });
+  Combo3.addEventListener("change", () => { Combo3_Click(); SaveState(); Explain(); });
+  Text1.addEventListener("click", Text1_Click);
   Command3.addEventListener("click", Command3_Click);
   Command2.addEventListener("click", Command2_Click);
   Command1.addEventListener("click", Command1_Click);
