@@ -9,6 +9,7 @@
 #include <bit>
 #include <cfloat>
 #include <compare>
+#include <cstring>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -61,7 +62,7 @@ Uint192 Multiply(std::uint64_t factor, const powers_of_ten::Entry& power) {
 }
 
 // Bits [shift, shift + 64) of x; 0 <= shift < 192.
-std::uint64_t Bits64(const Uint192& x, int shift) {
+inline std::uint64_t Bits64(const Uint192& x, int shift) {
   const auto word = static_cast<std::size_t>(shift / 64);
   const int part = shift % 64;
   if (part == 0) return x.words[word];
@@ -86,13 +87,14 @@ enum class Rounding { kDown, kUp, kUndecided };
 // How the number above the lowest `fraction_bits` bits of `product` rounds,
 // ties to even. The true value exceeds the product by less than
 // 2^(fraction_bits - 64) of its last bits, or not at all when `exact`.
-Rounding Decide(const Uint192& product, int fraction_bits, bool exact, bool odd) {
+inline Rounding Decide(const Uint192& product, int fraction_bits, bool exact, bool odd) {
   constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
   const std::uint64_t top = Bits64(product, fraction_bits - 64);
-  const bool rest = LowBitsNonZero(product, fraction_bits - 64);
-  // The margin adds less than one to `top`, with any carry from `rest`.
+  // The margin adds less than one to `top`, with any carry from the bits below.
   if (top < kHalf - 1) return Rounding::kDown;
-  if (top > kHalf || (top == kHalf && rest)) return Rounding::kUp;
+  if (top > kHalf) return Rounding::kUp;
+  const bool rest = LowBitsNonZero(product, fraction_bits - 64);
+  if (top == kHalf && rest) return Rounding::kUp;
   if (!exact) return Rounding::kUndecided;
   if (top == kHalf - 1) return Rounding::kDown;
   return odd ? Rounding::kUp : Rounding::kDown;  // an exact tie
@@ -203,14 +205,78 @@ constexpr std::array<double, 23> kExactPowers = {
 
 std::uint64_t PowerOfTen(int n) { return kPowersOfTen[static_cast<std::size_t>(n)]; }
 
+int DigitCount(std::uint64_t value) {
+  int count = 1;
+  while (count < 20 && value >= kPowersOfTen[static_cast<std::size_t>(count)]) ++count;
+  return count;
+}
+
+namespace {
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+void WritePair(std::uint32_t pair, char* out) { std::memcpy(out, kDigitPairs + 2 * pair, 2); }
+
+// 2^57 / 10^j rounded up. value * kScaledReciprocals[j] holds value / 10^j
+// in its bits from 57 up and the rest as a fraction below them, exact enough
+// for every value below 10^8 that each times-100 step gives the next two
+// digits (the error stays below 10^-8 of a step).
+constexpr int kFractionBits = 57;
+constexpr std::array<std::uint64_t, 8> kScaledReciprocals = [] {
+  std::array<std::uint64_t, 8> reciprocals{};
+  std::uint64_t power = 1;
+  for (std::uint64_t& r : reciprocals) {
+    r = ((std::uint64_t{1} << kFractionBits) + power - 1) / power;
+    power *= 10;
+  }
+  return reciprocals;
+}();
+
+// 1 to 8 digits of value < 10^count.
+void WriteUpToEight(std::uint32_t value, int count, char* out) {
+  constexpr std::uint64_t kFraction = (std::uint64_t{1} << kFractionBits) - 1;
+  const int first = 2 - (count & 1);  // digits before the pairs
+  std::uint64_t scaled = std::uint64_t{value} * kScaledReciprocals[static_cast<std::size_t>(count - first)];
+  if (first == 1) {
+    *out++ = static_cast<char>('0' + (scaled >> kFractionBits));
+  } else {
+    WritePair(static_cast<std::uint32_t>(scaled >> kFractionBits), out);
+    out += 2;
+  }
+  for (int left = count - first; left > 0; left -= 2, out += 2) {
+    scaled = (scaled & kFraction) * 100;
+    WritePair(static_cast<std::uint32_t>(scaled >> kFractionBits), out);
+  }
+}
+
+void WriteEight(std::uint32_t value, char* out) { WriteUpToEight(value, 8, out); }
+
+}  // namespace
+
+void WriteFixedDigits(std::uint64_t value, int count, char* out) {
+  constexpr std::uint32_t kEightDigits = 100'000'000;
+  if (count <= 8) {
+    WriteUpToEight(static_cast<std::uint32_t>(value), count, out);
+    return;
+  }
+  const std::uint64_t high = value / kEightDigits;
+  const auto low = static_cast<std::uint32_t>(value - high * kEightDigits);
+  WriteEight(low, out + count - 8);
+  if (count <= 16) {
+    WriteUpToEight(static_cast<std::uint32_t>(high), count - 8, out);
+    return;
+  }
+  const std::uint64_t top = high / kEightDigits;
+  WriteEight(static_cast<std::uint32_t>(high - top * kEightDigits), out + count - 16);
+  WriteUpToEight(static_cast<std::uint32_t>(top), count - 16, out);
+}
+
 int WriteDigits(std::uint64_t value, char* out) {
-  std::array<char, 20> reversed;
-  int count = 0;
-  do {
-    reversed[static_cast<std::size_t>(count++)] = static_cast<char>('0' + value % 10);
-    value /= 10;
-  } while (value != 0);
-  for (int i = 0; i < count; ++i) out[i] = reversed[static_cast<std::size_t>(count - 1 - i)];
+  const int count = DigitCount(value);
+  WriteFixedDigits(value, count, out);
   return count;
 }
 
@@ -218,22 +284,21 @@ RoundedDecimal RoundToDigits(double value, int digits) {
   const Binary binary = Decompose(value);
   const std::uint64_t lowest = kPowersOfTen[static_cast<std::size_t>(digits - 1)];
   const std::uint64_t limit = kPowersOfTen[static_cast<std::size_t>(digits)];
-  // log10 of the value lies in [guess, guess + 2).
+  // The first digit's power of ten is `guess` or one more.
   const int guess = FloorLog10Pow2(binary.exponent + kSignificandBits - 1);
-  for (int first = guess + 1; first >= guess; --first) {
+  for (int first = guess; first <= guess + 1; ++first) {
     const int scale = digits - 1 - first;
     const powers_of_ten::Entry& power = PowerEntry(scale);
     const bool exact = scale >= 0 && scale <= kLastExactPower;
     const Uint192 product = Multiply(binary.significand, power);
-    // The scaled value is product * 2^-fraction_bits, and below 2^60.
+    // The scaled value is product * 2^-fraction_bits, below 10^(digits + 1).
     const int fraction_bits = -(binary.exponent + power.exponent);
     std::uint64_t rounded = Bits64(product, fraction_bits);
-    if (rounded >= limit) break;
-    if (rounded < lowest) {
-      // Just below 10^(digits-1) the margin may carry it over.
-      if (rounded == lowest - 1 && !exact && Bits64(product, fraction_bits - 64) == ~0ull) break;
-      continue;
-    }
+    // At or beyond 10^digits the first digit is one power up; one just below
+    // it may be the margin short of it, and rounds up to it all the same.
+    if (rounded >= limit) continue;
+    // Below 10^(digits-1) only by the margin: a power of ten itself.
+    if (rounded < lowest) break;
     switch (Decide(product, fraction_bits, exact, (rounded & 1) != 0)) {
       case Rounding::kUndecided:
         return RoundToDigitsExactly(binary, digits, guess);

@@ -37,4 +37,7 @@ std::uint64_t PowerOfTen(int n);
 // their count (1 for zero). `out` has room for 20.
 int WriteDigits(std::uint64_t value, char* out);
 
+// Exactly `count` digits of `value` < 10^count, leading zeros included.
+void WriteFixedDigits(std::uint64_t value, int count, char* out);
+
 }  // namespace kanzaro

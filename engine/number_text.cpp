@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "engine/decimal_conversion.h"
@@ -125,6 +126,12 @@ char* WriteExponent(int exponent, char* out) {
   return out + WriteDigits(static_cast<std::uint64_t>(magnitude), out);
 }
 
+// The digits left when trailing zeros are dropped, at least one.
+int SignificantCount(const char* digits, int count) {
+  while (count > 1 && digits[count - 1] == '0') --count;
+  return count;
+}
+
 // Not reached for the finite values the callers pass; spelled as C does.
 char* WriteNonFinite(double value, char* out) {
   if (std::signbit(value)) *out++ = '-';
@@ -154,30 +161,30 @@ char* WriteGeneral(char* out, double value, int digits) {
   }
   if (std::signbit(value)) *out++ = '-';
   const RoundedDecimal rounded = RoundToDigits(value, digits);
-  std::array<char, 20> figures;
-  int count = WriteDigits(rounded.significand, figures.data());
-  while (count > 1 && figures[static_cast<std::size_t>(count - 1)] == '0') --count;
-  const std::string_view all(figures.data(), static_cast<std::size_t>(count));
   const int exponent = rounded.exponent;
-  if (exponent < -4 || exponent >= digits) {
-    *out++ = all[0];
-    if (count > 1) *out++ = '.';
-    out = Copy(all.substr(1), out);
-    return WriteExponent(exponent, out);
+  // Each form writes all `digits` digits where they belong and then drops the
+  // trailing zeros.
+  if (exponent >= 0 && exponent < digits) {
+    WriteFixedDigits(rounded.significand, digits, out);
+    const int count = SignificantCount(out, digits);
+    const int integer = exponent + 1;
+    if (count <= integer) return out + integer;  // the zeros up to the point are there
+    std::memmove(out + integer + 1, out + integer, static_cast<std::size_t>(count - integer));
+    out[integer] = '.';
+    return out + count + 1;
   }
-  if (exponent < 0) {
+  if (exponent < 0 && exponent >= -4) {
     out = Copy("0.", out);
     out = Repeat('0', -exponent - 1, out);
-    return Copy(all, out);
+    WriteFixedDigits(rounded.significand, digits, out);
+    return out + SignificantCount(out, digits);
   }
-  const auto integer = static_cast<std::size_t>(exponent + 1);
-  if (all.size() <= integer) {
-    out = Copy(all, out);
-    return Repeat('0', static_cast<int>(integer - all.size()), out);
-  }
-  out = Copy(all.substr(0, integer), out);
-  *out++ = '.';
-  return Copy(all.substr(integer), out);
+  WriteFixedDigits(rounded.significand, digits, out + 1);
+  const int count = SignificantCount(out + 1, digits);
+  out[0] = out[1];
+  if (count == 1) return WriteExponent(exponent, out + 1);
+  out[1] = '.';
+  return WriteExponent(exponent, out + count + 1);
 }
 
 void AppendNumber(std::string& text, double value, std::string_view decimal_separator) {
