@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cfloat>
 #include <compare>
 #include <cstring>
 #include <cstdint>
@@ -16,6 +15,7 @@
 #include <string_view>
 
 #include "engine/big_unsigned.h"
+#include "engine/digit_chunks.h"
 #include "engine/powers_of_ten_table.h"
 
 namespace kanzaro {
@@ -63,19 +63,20 @@ Uint192 Multiply(std::uint64_t factor, const powers_of_ten::Entry& power) {
 
 // Bits [shift, shift + 64) of x; 0 <= shift < 192.
 inline std::uint64_t Bits64(const Uint192& x, int shift) {
-  const auto word = static_cast<std::size_t>(shift / 64);
-  const int part = shift % 64;
-  if (part == 0) return x.words[word];
-  return (x.words[word] >> part) | (x.words[word + 1] << (64 - part));
+  const auto bits = static_cast<unsigned>(shift);
+  const std::size_t word = bits / 64;
+  const Uint128 pair = (static_cast<Uint128>(x.words[word + 1]) << 64) | x.words[word];
+  return static_cast<std::uint64_t>(pair >> (bits % 64));
 }
 
-// Whether x mod 2^count is not zero; 0 <= count <= 192.
-bool LowBitsNonZero(const Uint192& x, int count) {
-  for (std::size_t word = 0; count > 0; ++word, count -= 64) {
-    const std::uint64_t mask = count >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1;
-    if ((x.words[word] & mask) != 0) return true;
-  }
-  return false;
+// Whether x mod 2^count is not zero; 0 < count < 192.
+inline bool LowBitsNonZero(const Uint192& x, int count) {
+  const auto bits = static_cast<unsigned>(count);
+  const std::size_t whole = bits / 64;
+  const std::uint64_t mask = (std::uint64_t{1} << (bits % 64)) - 1;
+  std::uint64_t below = x.words[whole] & mask;
+  for (std::size_t word = 0; word < whole; ++word) below |= x.words[word];
+  return below != 0;
 }
 
 const powers_of_ten::Entry& PowerEntry(int exponent) {
@@ -196,11 +197,6 @@ double DigitsToDoubleExactly(std::string_view digits, long long exponent) {
   return Compose(significand, binary);
 }
 
-// Whole powers of ten that a double holds exactly.
-constexpr std::array<double, 23> kExactPowers = {
-    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
 }  // namespace
 
 std::uint64_t PowerOfTen(int n) { return kPowersOfTen[static_cast<std::size_t>(n)]; }
@@ -211,67 +207,11 @@ int DigitCount(std::uint64_t value) {
   return count;
 }
 
-namespace {
-
-constexpr char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-void WritePair(std::uint32_t pair, char* out) { std::memcpy(out, kDigitPairs + 2 * pair, 2); }
-
-// 2^57 / 10^j rounded up. value * kScaledReciprocals[j] holds value / 10^j
-// in its bits from 57 up and the rest as a fraction below them, exact enough
-// for every value below 10^8 that each times-100 step gives the next two
-// digits (the error stays below 10^-8 of a step).
-constexpr int kFractionBits = 57;
-constexpr std::array<std::uint64_t, 8> kScaledReciprocals = [] {
-  std::array<std::uint64_t, 8> reciprocals{};
-  std::uint64_t power = 1;
-  for (std::uint64_t& r : reciprocals) {
-    r = ((std::uint64_t{1} << kFractionBits) + power - 1) / power;
-    power *= 10;
-  }
-  return reciprocals;
-}();
-
-// 1 to 8 digits of value < 10^count.
-void WriteUpToEight(std::uint32_t value, int count, char* out) {
-  constexpr std::uint64_t kFraction = (std::uint64_t{1} << kFractionBits) - 1;
-  const int first = 2 - (count & 1);  // digits before the pairs
-  std::uint64_t scaled = std::uint64_t{value} * kScaledReciprocals[static_cast<std::size_t>(count - first)];
-  if (first == 1) {
-    *out++ = static_cast<char>('0' + (scaled >> kFractionBits));
-  } else {
-    WritePair(static_cast<std::uint32_t>(scaled >> kFractionBits), out);
-    out += 2;
-  }
-  for (int left = count - first; left > 0; left -= 2, out += 2) {
-    scaled = (scaled & kFraction) * 100;
-    WritePair(static_cast<std::uint32_t>(scaled >> kFractionBits), out);
-  }
-}
-
-void WriteEight(std::uint32_t value, char* out) { WriteUpToEight(value, 8, out); }
-
-}  // namespace
-
 void WriteFixedDigits(std::uint64_t value, int count, char* out) {
-  constexpr std::uint32_t kEightDigits = 100'000'000;
-  if (count <= 8) {
-    WriteUpToEight(static_cast<std::uint32_t>(value), count, out);
-    return;
-  }
-  const std::uint64_t high = value / kEightDigits;
-  const auto low = static_cast<std::uint32_t>(value - high * kEightDigits);
-  WriteEight(low, out + count - 8);
-  if (count <= 16) {
-    WriteUpToEight(static_cast<std::uint32_t>(high), count - 8, out);
-    return;
-  }
-  const std::uint64_t top = high / kEightDigits;
-  WriteEight(static_cast<std::uint32_t>(high - top * kEightDigits), out + count - 16);
-  WriteUpToEight(static_cast<std::uint32_t>(top), count - 16, out);
+  std::array<char, 24> chunks;
+  const int chunk_count = (count + 7) / 8;
+  WriteDigitChunks(value, chunk_count, chunks.data());
+  std::memcpy(out, chunks.data() + 8 * chunk_count - count, static_cast<std::size_t>(count));
 }
 
 int WriteDigits(std::uint64_t value, char* out) {
@@ -303,7 +243,7 @@ RoundedDecimal RoundToDigits(double value, int digits) {
       case Rounding::kUndecided:
         return RoundToDigitsExactly(binary, digits, guess);
       case Rounding::kDown:
-        return {rounded, first, exact && !LowBitsNonZero(product, fraction_bits) ? 0 : -1};
+        return {rounded, first, -1};
       case Rounding::kUp:
         if (++rounded == limit) return {lowest, first + 1, 1};
         return {rounded, first, 1};
@@ -314,14 +254,8 @@ RoundedDecimal RoundToDigits(double value, int digits) {
 
 double DecimalToDouble(std::uint64_t significand, long long exponent) {
   if (significand == 0) return 0.0;
-#if FLT_EVAL_METHOD == 0
-  // Both factors exact, so one correctly rounded operation.
-  if (significand <= 2 * kHiddenBit && exponent >= -22 && exponent <= 22) {
-    const double whole = static_cast<double>(significand);
-    const double power = kExactPowers[static_cast<std::size_t>(exponent < 0 ? -exponent : exponent)];
-    return exponent < 0 ? whole / power : whole * power;
-  }
-#endif
+  double exactly = 0.0;
+  if (decimal_conversion_detail::ExactProduct(significand, exponent, exactly)) return exactly;
   // significand < 10^20: beyond these the value is surely zero or infinite.
   if (exponent < powers_of_ten::kMinPowerOfTen) return 0.0;
   if (exponent > 309) return std::numeric_limits<double>::infinity();

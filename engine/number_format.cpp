@@ -50,7 +50,7 @@ void AppendExponent(std::string& text, int exponent) {
 
 // "%.NG" as C writes it, with "E" for the exponent mark.
 void AppendAuto(std::string& text, double value, int digits) {
-  std::array<char, kMaxNumberTextBytes> buffer;
+  std::array<char, kWriteGeneralRoom> buffer;
   const char* const end = WriteGeneral(buffer.data(), value, digits);
   text.append(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
 }

@@ -193,11 +193,15 @@ std::string TypedDecimal(std::mt19937_64& random) {
 // Random digit texts for the reader alone: long mantissas, far exponents,
 // leading zeros.
 std::string RandomNumberText(std::mt19937_64& random) {
-  std::string text(static_cast<std::size_t>(random() % 4), '0');
+  std::string text = random() % 2 == 0 ? "-" : "";
+  text.append(static_cast<std::size_t>(random() % 4), '0');
   const int digits = static_cast<int>(random() % 40) + 1;
-  for (int i = 0; i < digits; ++i) text += static_cast<char>('0' + random() % 10);
-  if (random() % 2 == 0) text.insert(static_cast<std::size_t>(random() % (text.size() + 1)), ".");
-  if (random() % 2 == 0) text.insert(0, "-");
+  const int point = random() % 2 == 0 ? static_cast<int>(random() % (digits + 1)) : -1;
+  for (int i = 0; i < digits; ++i) {
+    if (i == point) text += '.';
+    text += static_cast<char>('0' + random() % 10);
+  }
+  if (point == digits) text += '.';
   if (random() % 3 != 0) {
     text += 'e';
     text += std::to_string(static_cast<int>(random() % 700) - 350);
