@@ -6,6 +6,8 @@
 //   number_soak [count] [seed]   about `count` values in each class (default 1000000)
 //
 // Prints one line per class and the first mismatches; exits 1 on any.
+// The writers: WriteNumber, FormatNumber (1 to 17 digits, every notation),
+// ExponentText and ShortestText; the reader: ReadNumber.
 #include <array>
 #include <bit>
 #include <charconv>
@@ -86,6 +88,14 @@ std::string LibraryExponentForm(double value, int digits, Notation notation) {
   return out;
 }
 
+std::string LibraryScientific(double value, int decimals) {
+  std::array<char, 64> buffer;
+  const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                       std::chars_format::scientific, decimals);
+  if (ec != std::errc()) return "?";
+  return std::string(buffer.data(), end);
+}
+
 std::string LibraryShortest(double value) {
   std::array<char, 64> buffer;
   const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
@@ -152,6 +162,8 @@ void CompareValue(Tally& tally, double value, std::mt19937_64& random) {
   const Notation notation = random() % 2 == 0 ? Notation::kScientific : Notation::kEngineering;
   CompareText(tally, "exponent form", value, kanzaro::FormatNumber(value, {digits, notation}),
               LibraryExponentForm(value, digits, notation));
+  CompareText(tally, "ExponentText", value, kanzaro::ExponentText(value, digits - 1),
+              LibraryScientific(value, digits - 1));
   const std::string shortest = LibraryShortest(value);
   CompareText(tally, "ShortestText", value, kanzaro::ShortestText(value), shortest);
   CompareRead(tally, shortest);

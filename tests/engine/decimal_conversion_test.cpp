@@ -99,6 +99,15 @@ TEST(DecimalConversion, ShortestTextIsTheLibrarysForm) {
   for (const Case& c : cases) EXPECT_EQ(ShortestText(c.value), c.expected) << c.expected;
 }
 
+TEST(DecimalConversion, ExponentTextIsCsExponentForm) {
+  EXPECT_EQ(ExponentText(1.6824999999999999e-05, 3), "1.682e-05");
+  EXPECT_EQ(ExponentText(0.0, 3), "0.000e+00");
+  EXPECT_EQ(ExponentText(-0.5, 0), "-5e-01");
+  EXPECT_EQ(ExponentText(0.125, 1), "1.2e-01");  // a tie, to even
+  EXPECT_EQ(ExponentText(9.9996, 3), "1.000e+01");
+  EXPECT_EQ(ExponentText(std::numeric_limits<double>::max(), 16), "1.7976931348623157e+308");
+}
+
 TEST(DecimalConversion, ReadsHardCasesToTheNearestDouble) {
   struct Case {
     std::string text;
