@@ -2,8 +2,8 @@
 // benchmark cases through ConvertUnits, through AppendConvertedText into one
 // reused line (as kanzaro-convert does), either with the listed or the exact
 // factors, through the physical floor (the C++ library's number routines), or
-// through the number floor (the engine's own reader and writer alone). Each loop is its own function so
-// that callgrind can collect that function alone (instruction_bench.sh passes
+// through the number floor (the engine's own reader and writer alone). Each loop is its own
+// function so that callgrind can collect that function alone (instruction_bench.sh passes
 // --toggle-collect).
 //   instruction_driver convert|convert-exact|append|append-exact|physical|number [rounds]
 #include <cstdio>

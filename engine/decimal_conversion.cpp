@@ -8,8 +8,8 @@
 #include <array>
 #include <bit>
 #include <compare>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -57,7 +57,8 @@ Uint192 Multiply(std::uint64_t factor, const powers_of_ten::Entry& power) {
   Uint192 product;
   product.words[0] = static_cast<std::uint64_t>(low);
   product.words[1] = static_cast<std::uint64_t>(middle);
-  product.words[2] = static_cast<std::uint64_t>(high >> 64) + static_cast<std::uint64_t>(middle >> 64);
+  product.words[2] =
+      static_cast<std::uint64_t>(high >> 64) + static_cast<std::uint64_t>(middle >> 64);
   return product;
 }
 
@@ -177,8 +178,8 @@ double DigitsToDoubleExactly(std::string_view digits, long long exponent) {
   const BigUnsigned denominator = TimesPowerOfTen(BigUnsigned(1), -exponent);
   // The power of two of the value's leading bit.
   int leading = numerator.BitLength() - denominator.BitLength();
-  const bool below = leading >= 0 ? (denominator << leading) > numerator
-                                  : denominator > (numerator << -leading);
+  const bool below =
+      leading >= 0 ? (denominator << leading) > numerator : denominator > (numerator << -leading);
   if (below) --leading;
   if (leading > kMaxBinaryExponent + kSignificandBits - 1) {
     return std::numeric_limits<double>::infinity();
@@ -291,7 +292,8 @@ double DigitsToDouble(std::string_view digits, long long exponent) {
   digits = digits.substr(0, last + 1);
   if (digits.size() <= 19) {
     std::uint64_t significand = 0;
-    for (const char c : digits) significand = significand * 10 + static_cast<std::uint64_t>(c - '0');
+    for (const char c : digits)
+      significand = significand * 10 + static_cast<std::uint64_t>(c - '0');
     return DecimalToDouble(significand, exponent);
   }
   const long long leading = exponent + static_cast<long long>(digits.size()) - 1;
@@ -301,7 +303,8 @@ double DigitsToDouble(std::string_view digits, long long exponent) {
   // The last digit kept is followed by non-zero ones (the text ends in one).
   std::string kept(digits.substr(0, kMaxExactDigits));
   kept += '1';
-  return DigitsToDoubleExactly(kept, exponent + static_cast<long long>(digits.size() - kMaxExactDigits) - 1);
+  return DigitsToDoubleExactly(
+      kept, exponent + static_cast<long long>(digits.size() - kMaxExactDigits) - 1);
 }
 
 }  // namespace kanzaro

@@ -16,7 +16,7 @@ inline constexpr int kMaxRoundedDigits = 17;  // enough to name any double
 struct RoundedDecimal {
   std::uint64_t significand = 0;  // 10^(digits-1) <= significand < 10^digits
   int exponent = 0;               // the power of ten of the first digit
-  int direction = 0;  // -1 rounded toward zero, +1 away from it, 0 exact (or either)
+  int direction = 0;              // -1 rounded toward zero, +1 away from it, 0 exact (or either)
 };
 
 // |value| rounded to `digits` significant digits. Preconditions: value is

@@ -174,8 +174,8 @@ std::string ExactIntegerText(double magnitude) {
   const double fraction = std::frexp(magnitude, &exponent);
   const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
   exponent -= 53;
-  const BigUnsigned whole = exponent >= 0 ? BigUnsigned(significand) << exponent
-                                          : BigUnsigned(significand >> -exponent);
+  const BigUnsigned whole =
+      exponent >= 0 ? BigUnsigned(significand) << exponent : BigUnsigned(significand >> -exponent);
   return whole.ToDecimal();
 }
 
@@ -260,7 +260,8 @@ std::string ExponentText(double value, int decimals) {
   std::array<char, 20> figures;
   WriteFixedDigits(rounded.significand, decimals + 1, figures.data());
   text += figures[0];
-  if (decimals > 0) text.append(1, '.').append(figures.data() + 1, static_cast<std::size_t>(decimals));
+  if (decimals > 0)
+    text.append(1, '.').append(figures.data() + 1, static_cast<std::size_t>(decimals));
   const int magnitude = rounded.exponent < 0 ? -rounded.exponent : rounded.exponent;
   text += rounded.exponent < 0 ? "e-" : "e+";
   if (magnitude < 10) text += '0';

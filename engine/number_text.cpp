@@ -39,7 +39,6 @@ const char* TakeDigits(const char* p, const char* end, std::uint64_t& significan
   return DigitsToDouble(digits, exponent);
 }
 
-
 }  // namespace
 
 ReadNumberResult ReadNumber(std::string_view text, std::string_view decimal_separator) noexcept {
@@ -59,8 +58,8 @@ ReadNumberResult ReadNumber(std::string_view text, std::string_view decimal_sepa
   std::size_t separator = 0;
   if (p != end && *p == '.') {
     separator = 1;
-  } else if (!decimal_separator.empty() &&
-             std::string_view(p, static_cast<std::size_t>(end - p)).starts_with(decimal_separator)) {
+  } else if (!decimal_separator.empty() && std::string_view(p, static_cast<std::size_t>(end - p))
+                                               .starts_with(decimal_separator)) {
     separator = decimal_separator.size();
   }
   p += separator;
@@ -89,11 +88,10 @@ ReadNumberResult ReadNumber(std::string_view text, std::string_view decimal_sepa
   if (p != end) return {ReadStatus::kNotANumber, 0.0};
 
   exponent -= fraction_end - fraction_begin;
-  const double magnitude =
-      digit_count <= kHeldDigits
-          ? DecimalToDoubleInline(significand, exponent)
-          : LongMantissaToDouble({integer_begin, integer_end}, {fraction_begin, fraction_end},
-                                 exponent);
+  const double magnitude = digit_count <= kHeldDigits
+                               ? DecimalToDoubleInline(significand, exponent)
+                               : LongMantissaToDouble({integer_begin, integer_end},
+                                                      {fraction_begin, fraction_end}, exponent);
   if (std::isinf(magnitude)) return {ReadStatus::kOutOfRange, 0.0};
   return {ReadStatus::kOk, negative ? -magnitude : magnitude};
 }

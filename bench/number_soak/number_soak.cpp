@@ -29,8 +29,8 @@
 
 namespace {
 
-using kanzaro::NumberFormat;
 using kanzaro::Notation;
+using kanzaro::NumberFormat;
 
 // ---- The library's texts, in the layouts the engine has always written.
 
@@ -245,7 +245,8 @@ int main(int argc, char** argv) {
   std::uniform_real_distribution<double> log_exponent(-330.0, 308.0);
   for (std::uint64_t i = 0; i < count; ++i) {
     const double value = std::pow(10.0, log_exponent(random));
-    if (std::isfinite(value) && value != 0.0) CompareValue(tallies[1], Signed(value, random), random);
+    if (std::isfinite(value) && value != 0.0)
+      CompareValue(tallies[1], Signed(value, random), random);
   }
   {
     std::uint64_t done = 0;
@@ -254,8 +255,8 @@ int main(int argc, char** argv) {
         const kanzaro::FactorTable& table = kanzaro::FactorTableOf(c);
         for (int from = 0; from < table.Size() && done < count; ++from) {
           for (int to = 0; to < table.Size() && done < count; ++to, ++done) {
-            const double factor = random() % 2 == 0 ? table.Row(from)[to]
-                                                    : kanzaro::ExactFactor(c, from, to);
+            const double factor =
+                random() % 2 == 0 ? table.Row(from)[to] : kanzaro::ExactFactor(c, from, to);
             const double typed = ReadLibrary(TypedDecimal(random));
             CompareValue(tallies[2], Signed(typed * factor, random), random);
           }
@@ -265,7 +266,8 @@ int main(int argc, char** argv) {
   }
   for (std::uint64_t i = 0; i < count; ++i) {
     const std::uint64_t fraction = random() >> (12 + random() % 52);
-    if (fraction != 0) CompareValue(tallies[3], Signed(std::bit_cast<double>(fraction), random), random);
+    if (fraction != 0)
+      CompareValue(tallies[3], Signed(std::bit_cast<double>(fraction), random), random);
   }
   for (std::uint64_t i = 0; i < count / 5; ++i) {
     const int exponent = static_cast<int>(i % 633) - 324;
@@ -278,11 +280,13 @@ int main(int argc, char** argv) {
   }
   {
     // Where the plain form gives way to the exponent form, for every digit count.
-    static const char* const kSwitches[] = {"1e-5", "1e-4", "9.9999999999999995e-5", "1e15",
-                                            "999999999999999.5", "1e16", "1e17", "99999.5"};
+    static const char* const kSwitches[] = {
+        "1e-5", "1e-4",   "9.9999999999999995e-5", "1e15", "999999999999999.5", "1e16",
+        "1e17", "99999.5"};
     for (std::uint64_t i = 0; i < count / 5; ++i) {
       const double base = ReadLibrary(kSwitches[i % std::size(kSwitches)]);
-      const double value = i % 16 == 0 ? base : base * std::pow(10.0, static_cast<double>(i % 16) - 8);
+      const double value =
+          i % 16 == 0 ? base : base * std::pow(10.0, static_cast<double>(i % 16) - 8);
       CompareAround(tallies[6], Signed(value, random), random);
     }
   }
@@ -295,14 +299,16 @@ int main(int argc, char** argv) {
     const auto r_low = static_cast<std::uint64_t>(std::ceil(low));
     const auto r_high = static_cast<std::uint64_t>(high);
     if (r_high <= r_low || r_low >= (std::uint64_t{1} << 53)) return 0.0;
-    std::uint64_t r = r_low + random() % (std::min<std::uint64_t>(r_high, std::uint64_t{1} << 53) - r_low);
+    std::uint64_t r =
+        r_low + random() % (std::min<std::uint64_t>(r_high, std::uint64_t{1} << 53) - r_low);
     r |= 1;
     return std::ldexp(static_cast<double>(r), -t);
   };
   for (std::uint64_t i = 0; i < count / 5; ++i) {
     // Sixteen-digit integers ending in 5, and fractional ties.
-    double value = i % 2 == 0 ? static_cast<double>((random() % 800000000000000 + 100000000000000) * 10 + 5)
-                              : tie(15);
+    double value =
+        i % 2 == 0 ? static_cast<double>((random() % 800000000000000 + 100000000000000) * 10 + 5)
+                   : tie(15);
     if (value != 0.0) CompareAround(tallies[7], Signed(value, random), random);
   }
   for (std::uint64_t i = 0; i < count / 5; ++i) {
