@@ -86,11 +86,14 @@ compare() {
   generate_indices "$lines" > "$work/idx.tsv"
   "$exe" --batch < "$work/idx.tsv" > "$work/batch.txt"
   "$minimal" < "$work/idx.tsv" > "$work/minimal.txt"
-  if ! cmp -s "$work/batch.txt" "$work/minimal.txt"; then
-    echo "batch_bench.sh: the minimal program's output differs from --batch" >&2
-    cmp "$work/batch.txt" "$work/minimal.txt" >&2 || true
-    exit 1
-  fi
+  "$minimal" --engine-numbers < "$work/idx.tsv" > "$work/numbers.txt"
+  for floor in minimal numbers; do
+    if ! cmp -s "$work/batch.txt" "$work/$floor.txt"; then
+      echo "batch_bench.sh: the minimal program's output ($floor) differs from --batch" >&2
+      cmp "$work/batch.txt" "$work/$floor.txt" >&2 || true
+      exit 1
+    fi
+  done
   exact_lines=$("$exe" --exact --batch < "$work/idx.tsv" | grep -vc '^error:' || true)
   if [ "$exact_lines" -ne "$lines" ]; then
     echo "batch_bench.sh: --exact --batch converted $exact_lines of $lines lines" >&2
@@ -104,25 +107,30 @@ compare() {
   # Interleaved runs, so that all of them see the same machine.
   : > "$work/batch.ns"
   : > "$work/minimal.ns"
+  : > "$work/numbers.ns"
   : > "$work/exact.ns"
   : > "$work/json.ns"
   i=0
   while [ "$i" -lt "$runs" ]; do
     wall "$exe" --batch >> "$work/batch.ns"
     wall "$minimal" >> "$work/minimal.ns"
+    wall "$minimal" --engine-numbers >> "$work/numbers.ns"
     wall "$exe" --exact --batch >> "$work/exact.ns"
     wall "$exe" --format json --batch >> "$work/json.ns"
     i=$((i + 1))
   done
   awk -v n="$lines" -v b="$(median < "$work/batch.ns")" -v m="$(median < "$work/minimal.ns")" \
+      -v f="$(median < "$work/numbers.ns")" \
       -v e="$(median < "$work/exact.ns")" -v j="$(median < "$work/json.ns")" \
       -v runs="$runs" 'BEGIN {
     printf "index requests, %d lines, median of %d interleaved runs:\n", n, runs
     printf "  kanzaro-convert --batch          %6.3f s\n", b / 1e9
-    printf "  minimal batch program            %6.3f s\n", m / 1e9
+    printf "  minimal batch program            %6.3f s  (C++ library numbers)\n", m / 1e9
+    printf "  minimal --engine-numbers         %6.3f s  (the engine'"'"'s own numbers)\n", f / 1e9
     printf "  kanzaro-convert --exact --batch  %6.3f s\n", e / 1e9
     printf "  kanzaro-convert --format json --batch  %6.3f s\n", j / 1e9
-    printf "  --batch / minimal: %.2fx (goal: at most 1.20x)\n", b / m
+    printf "  --batch / minimal: %.2fx (goal: at most 0.70x)\n", b / m
+    printf "  --batch / minimal --engine-numbers: %.2fx\n", b / f
     printf "  --exact --batch / --batch: %.2fx (goal: at most 1.05x)\n", e / b
     printf "  --format json --batch / --batch: %.2fx (goal: at most 1.50x)\n", j / b
   }'

@@ -4,6 +4,9 @@
 // checks nothing and knows no names, signs, separators or temperatures; for
 // lines of factor-category indices ("0\t3\t7\t1.5") it writes the same bytes as
 // kanzaro-convert --batch. Only the factor data comes from the engine.
+//   minimal_batch                    the C++ library's from_chars / to_chars
+//   minimal_batch --engine-numbers   the engine's ReadNumber / WriteGeneral,
+//                                    the lower floor of the engine's own numbers
 #include <unistd.h>
 
 #include <charconv>
@@ -11,6 +14,7 @@
 #include <vector>
 
 #include "engine/factor_table.h"
+#include "engine/number_text.h"
 
 namespace {
 
@@ -18,6 +22,7 @@ constexpr std::size_t kBlockBytes = 64 * 1024;
 constexpr std::size_t kUnits = kanzaro::FactorTable::kMaxUnits;
 
 double factors[kanzaro::kFactorCategoryCount][kUnits][kUnits];
+bool engine_numbers = false;
 
 void LoadFactors() {
   for (int c = 0; c < kanzaro::kFactorCategoryCount; ++c) {
@@ -40,6 +45,12 @@ char* ConvertLine(const char* p, const char* end, char* out) {
   p = ReadIndex(p, end, category);
   p = ReadIndex(p, end, source);
   p = ReadIndex(p, end, target);
+  if (engine_numbers) {
+    const double value = kanzaro::ReadNumber(std::string_view(p, end - p), ".").value;
+    out = kanzaro::WriteGeneral(out, value * factors[category][source][target], 15);
+    *out++ = '\n';
+    return out;
+  }
   double value = 0.0;
   std::from_chars(p, end, value);
   const double result = value * factors[category][source][target];
@@ -64,10 +75,11 @@ bool WriteAll(const char* p, std::size_t size) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  engine_numbers = argc > 1 && std::strcmp(argv[1], "--engine-numbers") == 0;
   LoadFactors();
   std::vector<char> in(2 * kBlockBytes);
-  std::vector<char> out(kBlockBytes + 64);
+  std::vector<char> out(kBlockBytes + kanzaro::kWriteGeneralRoom + 1);
   std::size_t kept = 0;  // start of a line that crosses a read
   char* o = out.data();
   for (;;) {

@@ -7,19 +7,21 @@
 
 namespace kanzaro::cli {
 
+// The fields are a few bytes each: a byte loop finds their TABs sooner than
+// a call of memchr.
 RequestEcho EchoOfBatchLine(std::string_view line) {
   std::array<std::string_view, 4> fields;
-  for (std::size_t i = 0; i < 3; ++i) {
-    const std::size_t tab = line.find('\t');
-    if (tab == std::string_view::npos) {
-      fields[i] = line;
-      line = {};
-      break;
-    }
-    fields[i] = line.substr(0, tab);
-    line.remove_prefix(tab + 1);
+  const char* p = line.data();
+  const char* const end = p + line.size();
+  std::size_t i = 0;
+  for (; i < 3; ++i) {
+    const char* const begin = p;
+    while (p != end && *p != '\t') ++p;
+    fields[i] = std::string_view(begin, static_cast<std::size_t>(p - begin));
+    if (p == end) break;  // no TAB: the rest is this field, and the later ones are empty
+    ++p;
   }
-  fields[3] = line;
+  if (i == 3) fields[3] = std::string_view(p, static_cast<std::size_t>(end - p));
   return {fields[0], fields[1], fields[2], fields[3]};
 }
 

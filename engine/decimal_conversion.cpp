@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cfloat>
 #include <compare>
 #include <cstdint>
 #include <cstring>
@@ -16,6 +15,7 @@
 #include <string_view>
 
 #include "engine/big_unsigned.h"
+#include "engine/digit_chunks.h"
 #include "engine/powers_of_ten_table.h"
 
 namespace kanzaro {
@@ -57,25 +57,27 @@ Uint192 Multiply(std::uint64_t factor, const powers_of_ten::Entry& power) {
   Uint192 product;
   product.words[0] = static_cast<std::uint64_t>(low);
   product.words[1] = static_cast<std::uint64_t>(middle);
-  product.words[2] = static_cast<std::uint64_t>(high >> 64) + static_cast<std::uint64_t>(middle >> 64);
+  product.words[2] =
+      static_cast<std::uint64_t>(high >> 64) + static_cast<std::uint64_t>(middle >> 64);
   return product;
 }
 
 // Bits [shift, shift + 64) of x; 0 <= shift < 192.
-std::uint64_t Bits64(const Uint192& x, int shift) {
-  const auto word = static_cast<std::size_t>(shift / 64);
-  const int part = shift % 64;
-  if (part == 0) return x.words[word];
-  return (x.words[word] >> part) | (x.words[word + 1] << (64 - part));
+inline std::uint64_t Bits64(const Uint192& x, int shift) {
+  const auto bits = static_cast<unsigned>(shift);
+  const std::size_t word = bits / 64;
+  const Uint128 pair = (static_cast<Uint128>(x.words[word + 1]) << 64) | x.words[word];
+  return static_cast<std::uint64_t>(pair >> (bits % 64));
 }
 
-// Whether x mod 2^count is not zero; 0 <= count <= 192.
-bool LowBitsNonZero(const Uint192& x, int count) {
-  for (std::size_t word = 0; count > 0; ++word, count -= 64) {
-    const std::uint64_t mask = count >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1;
-    if ((x.words[word] & mask) != 0) return true;
-  }
-  return false;
+// Whether x mod 2^count is not zero; 0 < count < 192.
+inline bool LowBitsNonZero(const Uint192& x, int count) {
+  const auto bits = static_cast<unsigned>(count);
+  const std::size_t whole = bits / 64;
+  const std::uint64_t mask = (std::uint64_t{1} << (bits % 64)) - 1;
+  std::uint64_t below = x.words[whole] & mask;
+  for (std::size_t word = 0; word < whole; ++word) below |= x.words[word];
+  return below != 0;
 }
 
 const powers_of_ten::Entry& PowerEntry(int exponent) {
@@ -87,13 +89,14 @@ enum class Rounding { kDown, kUp, kUndecided };
 // How the number above the lowest `fraction_bits` bits of `product` rounds,
 // ties to even. The true value exceeds the product by less than
 // 2^(fraction_bits - 64) of its last bits, or not at all when `exact`.
-Rounding Decide(const Uint192& product, int fraction_bits, bool exact, bool odd) {
+inline Rounding Decide(const Uint192& product, int fraction_bits, bool exact, bool odd) {
   constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
   const std::uint64_t top = Bits64(product, fraction_bits - 64);
-  const bool rest = LowBitsNonZero(product, fraction_bits - 64);
-  // The margin adds less than one to `top`, with any carry from `rest`.
+  // The margin adds less than one to `top`, with any carry from the bits below.
   if (top < kHalf - 1) return Rounding::kDown;
-  if (top > kHalf || (top == kHalf && rest)) return Rounding::kUp;
+  if (top > kHalf) return Rounding::kUp;
+  const bool rest = LowBitsNonZero(product, fraction_bits - 64);
+  if (top == kHalf && rest) return Rounding::kUp;
   if (!exact) return Rounding::kUndecided;
   if (top == kHalf - 1) return Rounding::kDown;
   return odd ? Rounding::kUp : Rounding::kDown;  // an exact tie
@@ -185,8 +188,8 @@ double DigitsToDoubleExactly(std::string_view digits, long long exponent) {
   const BigUnsigned denominator = TimesPowerOfTen(BigUnsigned(1), -exponent);
   // The power of two of the value's leading bit.
   int leading = numerator.BitLength() - denominator.BitLength();
-  const bool below = leading >= 0 ? (denominator << leading) > numerator
-                                  : denominator > (numerator << -leading);
+  const bool below =
+      leading >= 0 ? (denominator << leading) > numerator : denominator > (numerator << -leading);
   if (below) --leading;
   if (leading > kMaxBinaryExponent + kSignificandBits - 1) {
     return std::numeric_limits<double>::infinity();
@@ -205,23 +208,26 @@ double DigitsToDoubleExactly(std::string_view digits, long long exponent) {
   return Compose(significand, binary);
 }
 
-// Whole powers of ten that a double holds exactly.
-constexpr std::array<double, 23> kExactPowers = {
-    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
 }  // namespace
 
 std::uint64_t PowerOfTen(int n) { return kPowersOfTen[static_cast<std::size_t>(n)]; }
 
+int DigitCount(std::uint64_t value) {
+  int count = 1;
+  while (count < 20 && value >= kPowersOfTen[static_cast<std::size_t>(count)]) ++count;
+  return count;
+}
+
+void WriteFixedDigits(std::uint64_t value, int count, char* out) {
+  std::array<char, 24> chunks;
+  const int chunk_count = (count + 7) / 8;
+  WriteDigitChunks(value, chunk_count, chunks.data());
+  std::memcpy(out, chunks.data() + 8 * chunk_count - count, static_cast<std::size_t>(count));
+}
+
 int WriteDigits(std::uint64_t value, char* out) {
-  std::array<char, 20> reversed;
-  int count = 0;
-  do {
-    reversed[static_cast<std::size_t>(count++)] = static_cast<char>('0' + value % 10);
-    value /= 10;
-  } while (value != 0);
-  for (int i = 0; i < count; ++i) out[i] = reversed[static_cast<std::size_t>(count - 1 - i)];
+  const int count = DigitCount(value);
+  WriteFixedDigits(value, count, out);
   return count;
 }
 
@@ -229,27 +235,26 @@ RoundedDecimal RoundToDigits(double value, int digits) {
   const Binary binary = Decompose(value);
   const std::uint64_t lowest = kPowersOfTen[static_cast<std::size_t>(digits - 1)];
   const std::uint64_t limit = kPowersOfTen[static_cast<std::size_t>(digits)];
-  // log10 of the value lies in [guess, guess + 2).
+  // The first digit's power of ten is `guess` or one more.
   const int guess = FloorLog10Pow2(binary.exponent + kSignificandBits - 1);
-  for (int first = guess + 1; first >= guess; --first) {
+  for (int first = guess; first <= guess + 1; ++first) {
     const int scale = digits - 1 - first;
     const powers_of_ten::Entry& power = PowerEntry(scale);
     const bool exact = scale >= 0 && scale <= kLastExactPower;
     const Uint192 product = Multiply(binary.significand, power);
-    // The scaled value is product * 2^-fraction_bits, and below 2^60.
+    // The scaled value is product * 2^-fraction_bits, below 10^(digits + 1).
     const int fraction_bits = -(binary.exponent + power.exponent);
     std::uint64_t rounded = Bits64(product, fraction_bits);
-    if (rounded >= limit) break;
-    if (rounded < lowest) {
-      // Just below 10^(digits-1) the margin may carry it over.
-      if (rounded == lowest - 1 && !exact && Bits64(product, fraction_bits - 64) == ~0ull) break;
-      continue;
-    }
+    // At or beyond 10^digits the first digit is one power up; one just below
+    // it may be the margin short of it, and rounds up to it all the same.
+    if (rounded >= limit) continue;
+    // Below 10^(digits-1) only by the margin: a power of ten itself.
+    if (rounded < lowest) break;
     switch (Decide(product, fraction_bits, exact, (rounded & 1) != 0)) {
       case Rounding::kUndecided:
         return RoundToDigitsExactly(binary, digits, guess);
       case Rounding::kDown:
-        return {rounded, first, exact && !LowBitsNonZero(product, fraction_bits) ? 0 : -1};
+        return {rounded, first, -1};
       case Rounding::kUp:
         if (++rounded == limit) return {lowest, first + 1, 1};
         return {rounded, first, 1};
@@ -260,14 +265,8 @@ RoundedDecimal RoundToDigits(double value, int digits) {
 
 double DecimalToDouble(std::uint64_t significand, long long exponent) {
   if (significand == 0) return 0.0;
-#if FLT_EVAL_METHOD == 0
-  // Both factors exact, so one correctly rounded operation.
-  if (significand <= 2 * kHiddenBit && exponent >= -22 && exponent <= 22) {
-    const double whole = static_cast<double>(significand);
-    const double power = kExactPowers[static_cast<std::size_t>(exponent < 0 ? -exponent : exponent)];
-    return exponent < 0 ? whole / power : whole * power;
-  }
-#endif
+  double exactly = 0.0;
+  if (decimal_conversion_detail::ExactProduct(significand, exponent, exactly)) return exactly;
   // significand < 10^20: beyond these the value is surely zero or infinite.
   if (exponent < powers_of_ten::kMinPowerOfTen) return 0.0;
   if (exponent > 309) return std::numeric_limits<double>::infinity();
@@ -303,7 +302,8 @@ double DigitsToDouble(std::string_view digits, long long exponent) {
   digits = digits.substr(0, last + 1);
   if (digits.size() <= 19) {
     std::uint64_t significand = 0;
-    for (const char c : digits) significand = significand * 10 + static_cast<std::uint64_t>(c - '0');
+    for (const char c : digits)
+      significand = significand * 10 + static_cast<std::uint64_t>(c - '0');
     return DecimalToDouble(significand, exponent);
   }
   const long long leading = exponent + static_cast<long long>(digits.size()) - 1;
@@ -313,7 +313,8 @@ double DigitsToDouble(std::string_view digits, long long exponent) {
   // The last digit kept is followed by non-zero ones (the text ends in one).
   std::string kept(digits.substr(0, kMaxExactDigits));
   kept += '1';
-  return DigitsToDoubleExactly(kept, exponent + static_cast<long long>(digits.size() - kMaxExactDigits) - 1);
+  return DigitsToDoubleExactly(
+      kept, exponent + static_cast<long long>(digits.size() - kMaxExactDigits) - 1);
 }
 
 }  // namespace kanzaro

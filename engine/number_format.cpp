@@ -50,7 +50,7 @@ void AppendExponent(std::string& text, int exponent) {
 
 // "%.NG" as C writes it, with "E" for the exponent mark.
 void AppendAuto(std::string& text, double value, int digits) {
-  std::array<char, kMaxNumberTextBytes> buffer;
+  std::array<char, kWriteGeneralRoom> buffer;
   const char* const end = WriteGeneral(buffer.data(), value, digits);
   text.append(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
 }
@@ -140,6 +140,12 @@ DecimalDigits RoundHalfUp(DecimalDigits decimal, int digits) {
   return decimal;
 }
 
+// "inf", "-inf", "nan" or "-nan", as C writes them.
+std::string NonFiniteText(double value) {
+  const char* const name = std::isnan(value) ? "nan" : "inf";
+  return std::signbit(value) ? std::string("-") + name : std::string(name);
+}
+
 bool ReadsBack(const RoundedDecimal& decimal, int digits, double magnitude) {
   return DecimalToDouble(decimal.significand, decimal.exponent - digits + 1) == magnitude;
 }
@@ -168,8 +174,8 @@ std::string ExactIntegerText(double magnitude) {
   const double fraction = std::frexp(magnitude, &exponent);
   const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
   exponent -= 53;
-  const BigUnsigned whole = exponent >= 0 ? BigUnsigned(significand) << exponent
-                                          : BigUnsigned(significand >> -exponent);
+  const BigUnsigned whole =
+      exponent >= 0 ? BigUnsigned(significand) << exponent : BigUnsigned(significand >> -exponent);
   return whole.ToDecimal();
 }
 
@@ -246,11 +252,25 @@ std::string FormatNumber(double value, NumberFormat format) {
   return text;
 }
 
+std::string ExponentText(double value, int decimals) {
+  if (!std::isfinite(value)) return NonFiniteText(value);
+  std::string text = std::signbit(value) ? "-" : "";
+  RoundedDecimal rounded;  // zero: digits 0, exponent 0
+  if (value != 0.0) rounded = RoundToDigits(value, decimals + 1);
+  std::array<char, 20> figures;
+  WriteFixedDigits(rounded.significand, decimals + 1, figures.data());
+  text += figures[0];
+  if (decimals > 0)
+    text.append(1, '.').append(figures.data() + 1, static_cast<std::size_t>(decimals));
+  const int magnitude = rounded.exponent < 0 ? -rounded.exponent : rounded.exponent;
+  text += rounded.exponent < 0 ? "e-" : "e+";
+  if (magnitude < 10) text += '0';
+  text += std::to_string(magnitude);
+  return text;
+}
+
 std::string ShortestText(double value) {
-  if (!std::isfinite(value)) {
-    const char* const name = std::isnan(value) ? "nan" : "inf";
-    return std::signbit(value) ? std::string("-") + name : std::string(name);
-  }
+  if (!std::isfinite(value)) return NonFiniteText(value);
   if (value == 0.0) return std::signbit(value) ? "-0" : "0";
   const double magnitude = std::fabs(value);
   // 17 digits always read back.

@@ -7,18 +7,37 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "engine/decimal_conversion.h"
+#include "engine/digit_chunks.h"
 
 namespace kanzaro {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Significant digits a 64-bit significand holds whatever they are.
-constexpr int kHeldDigits = 19;
+// Digits a 64-bit significand holds whatever they are.
+constexpr std::size_t kHeldDigits = 19;
 
+// The digits from p on, appended to `significand`; returns where they end.
+const char* TakeDigits(const char* p, const char* end, std::uint64_t& significand) {
+  for (; p != end; ++p) {
+    const auto digit = static_cast<unsigned char>(*p - '0');
+    if (digit > 9) break;
+    significand = significand * 10 + digit;
+  }
+  return p;
+}
+
+// More digits than a significand holds: all of them, without the separator.
+[[gnu::noinline]] double LongMantissaToDouble(std::string_view integer, std::string_view fraction,
+                                              long long exponent) {
+  std::string digits(integer);
+  digits += fraction;
+  return DigitsToDouble(digits, exponent);
+}
 
 }  // namespace
 
@@ -30,48 +49,26 @@ ReadNumberResult ReadNumber(std::string_view text, std::string_view decimal_sepa
     negative = *p == '-';
     ++p;
   }
-  const char* const mantissa_begin = p;
-  // value = significand * 10^scale, and more when `dropped`.
+  // The digits are gathered as they come; a significand of more than
+  // kHeldDigits digits wraps and is not used.
   std::uint64_t significand = 0;
-  int held = 0;
-  long long scale = 0;
-  bool dropped = false;
-  long long fraction_digits = 0;
-  std::size_t digit_count = 0;
-  for (; p != end && IsDigit(*p); ++p, ++digit_count) {
-    const auto digit = static_cast<std::uint64_t>(*p - '0');
-    if (held < kHeldDigits) {
-      significand = significand * 10 + digit;
-      held += significand != 0;
-    } else {
-      dropped |= digit != 0;
-      ++scale;
-    }
-  }
+  const char* const integer_begin = p;
+  p = TakeDigits(p, end, significand);
   const char* const integer_end = p;
   std::size_t separator = 0;
   if (p != end && *p == '.') {
     separator = 1;
-  } else if (!decimal_separator.empty() &&
-             std::string_view(p, static_cast<std::size_t>(end - p)).starts_with(decimal_separator)) {
+  } else if (!decimal_separator.empty() && std::string_view(p, static_cast<std::size_t>(end - p))
+                                               .starts_with(decimal_separator)) {
     separator = decimal_separator.size();
   }
-  if (separator != 0) {
-    p += separator;
-    for (; p != end && IsDigit(*p); ++p, ++digit_count, ++fraction_digits) {
-      const auto digit = static_cast<std::uint64_t>(*p - '0');
-      if (held < kHeldDigits) {
-        significand = significand * 10 + digit;
-        held += significand != 0;
-        --scale;
-      } else {
-        dropped |= digit != 0;
-      }
-    }
-  }
-  if (digit_count == 0) return {ReadStatus::kNotANumber, 0.0};
-  const char* const fraction_begin = p - fraction_digits;
+  p += separator;
+  const char* const fraction_begin = p;
+  if (separator != 0) p = TakeDigits(p, end, significand);
   const char* const fraction_end = p;
+  const auto digit_count =
+      static_cast<std::size_t>((integer_end - integer_begin) + (fraction_end - fraction_begin));
+  if (digit_count == 0) return {ReadStatus::kNotANumber, 0.0};
 
   long long exponent = 0;  // saturated; beyond it every value is zero or too large
   if (p != end && (*p == 'e' || *p == 'E')) {
@@ -90,16 +87,11 @@ ReadNumberResult ReadNumber(std::string_view text, std::string_view decimal_sepa
   }
   if (p != end) return {ReadStatus::kNotANumber, 0.0};
 
-  double magnitude = 0.0;
-  if (dropped) {
-    // More significant digits than a significand holds: all of them, without
-    // the separator.
-    std::string digits(mantissa_begin, integer_end);
-    digits.append(fraction_begin, fraction_end);
-    magnitude = DigitsToDouble(digits, exponent - fraction_digits);
-  } else {
-    magnitude = DecimalToDouble(significand, exponent + scale);
-  }
+  exponent -= fraction_end - fraction_begin;
+  const double magnitude = digit_count <= kHeldDigits
+                               ? DecimalToDoubleInline(significand, exponent)
+                               : LongMantissaToDouble({integer_begin, integer_end},
+                                                      {fraction_begin, fraction_end}, exponent);
   if (std::isinf(magnitude)) return {ReadStatus::kOutOfRange, 0.0};
   return {ReadStatus::kOk, negative ? -magnitude : magnitude};
 }
@@ -125,6 +117,9 @@ char* WriteExponent(int exponent, char* out) {
   return out + WriteDigits(static_cast<std::uint64_t>(magnitude), out);
 }
 
+// Up to 17 digits and what follows them, to 24 bytes.
+void CopyWords(const char* from, char* to) { std::memcpy(to, from, 24); }
+
 // Not reached for the finite values the callers pass; spelled as C does.
 char* WriteNonFinite(double value, char* out) {
   if (std::signbit(value)) *out++ = '-';
@@ -132,15 +127,17 @@ char* WriteNonFinite(double value, char* out) {
 }
 
 // The text WriteNumber writes, with "." as the separator, in `buffer`.
-std::string_view PointText(double value, std::array<char, kMaxNumberTextBytes>& buffer) {
+std::string_view PointText(double value, std::array<char, kWriteGeneralRoom>& buffer) {
   char* const end = WriteGeneral(buffer.data(), value, 15);
   return std::string_view(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
 }
 
 // Where the "." of `digits` is to give way to the separator; npos when the
 // text stays as it is.
-std::size_t PointToReplace(std::string_view digits, std::string_view decimal_separator) {
-  if (decimal_separator.empty() || decimal_separator == ".") return std::string_view::npos;
+inline std::size_t PointToReplace(std::string_view digits, std::string_view decimal_separator) {
+  if (decimal_separator.empty() || (decimal_separator.size() == 1 && decimal_separator[0] == '.')) {
+    return std::string_view::npos;
+  }
   return digits.find('.');
 }
 
@@ -154,34 +151,37 @@ char* WriteGeneral(char* out, double value, int digits) {
   }
   if (std::signbit(value)) *out++ = '-';
   const RoundedDecimal rounded = RoundToDigits(value, digits);
-  std::array<char, 20> figures;
-  int count = WriteDigits(rounded.significand, figures.data());
-  while (count > 1 && figures[static_cast<std::size_t>(count - 1)] == '0') --count;
-  const std::string_view all(figures.data(), static_cast<std::size_t>(count));
   const int exponent = rounded.exponent;
-  if (exponent < -4 || exponent >= digits) {
-    *out++ = all[0];
-    if (count > 1) *out++ = '.';
-    out = Copy(all.substr(1), out);
-    return WriteExponent(exponent, out);
+  // The digits, then slack: each form copies them in whole words and ends
+  // where the trailing zeros begin.
+  std::array<char, 48> scratch{};
+  const int chunks = (digits + 7) / 8;
+  WriteDigitChunks(rounded.significand, chunks, scratch.data());
+  const char* const figures = scratch.data() + 8 * chunks - digits;
+  const int count = digits - TrailingZeroDigits(scratch.data(), chunks);
+  if (exponent >= 0 && exponent < digits) {
+    const int integer = exponent + 1;
+    CopyWords(figures, out);
+    if (count <= integer) return out + integer;  // the zeros up to the point are there
+    out[integer] = '.';
+    CopyWords(figures + integer, out + integer + 1);
+    return out + count + 1;
   }
-  if (exponent < 0) {
+  if (exponent < 0 && exponent >= -4) {
     out = Copy("0.", out);
     out = Repeat('0', -exponent - 1, out);
-    return Copy(all, out);
+    CopyWords(figures, out);
+    return out + count;
   }
-  const auto integer = static_cast<std::size_t>(exponent + 1);
-  if (all.size() <= integer) {
-    out = Copy(all, out);
-    return Repeat('0', static_cast<int>(integer - all.size()), out);
-  }
-  out = Copy(all.substr(0, integer), out);
-  *out++ = '.';
-  return Copy(all.substr(integer), out);
+  CopyWords(figures, out + 1);
+  out[0] = out[1];
+  if (count == 1) return WriteExponent(exponent, out + 1);
+  out[1] = '.';
+  return WriteExponent(exponent, out + count + 1);
 }
 
 void AppendNumber(std::string& text, double value, std::string_view decimal_separator) {
-  std::array<char, kMaxNumberTextBytes> buffer;
+  std::array<char, kWriteGeneralRoom> buffer;
   const std::string_view digits = PointText(value, buffer);
   const std::size_t point = PointToReplace(digits, decimal_separator);
   if (point == std::string_view::npos) {
@@ -194,7 +194,7 @@ void AppendNumber(std::string& text, double value, std::string_view decimal_sepa
 // Built from the digits directly in the usual case: a string made at once
 // costs fewer instructions than one appended to, and ConvertUnits runs here.
 std::string WriteNumber(double value, std::string_view decimal_separator) {
-  std::array<char, kMaxNumberTextBytes> buffer;
+  std::array<char, kWriteGeneralRoom> buffer;
   const std::string_view digits = PointText(value, buffer);
   if (PointToReplace(digits, decimal_separator) == std::string_view::npos) {
     return std::string(digits);

@@ -38,9 +38,13 @@ std::string WriteNumber(double value, std::string_view decimal_separator);
 // its string at once, which is cheaper than appending to an empty one.
 void AppendNumber(std::string& text, double value, std::string_view decimal_separator);
 
+// The room WriteGeneral needs at `out`: more than its text, so that it can
+// move digits in whole words.
+inline constexpr std::size_t kWriteGeneralRoom = 48;
+
 // "%.<digits>G" as C writes it, with "E" as the exponent mark, "." as the
-// separator and "0" for both zeros, at `out`, which has room for
-// kMaxNumberTextBytes; returns the end. 1 <= digits <= 17.
+// separator and "0" for both zeros, at `out`, which has kWriteGeneralRoom
+// bytes; returns the end. 1 <= digits <= 17.
 char* WriteGeneral(char* out, double value, int digits);
 
 }  // namespace kanzaro

@@ -18,6 +18,7 @@ class tst_app_icon : public QObject {
   void thirtyTwoPixelsWithAPalette_data();
   void thirtyTwoPixelsWithAPalette();
   void everySize();
+  void startIconOffersTheStartSizes();
   void pictureForTheScreensPixels_data();
   void pictureForTheScreensPixels();
 };
@@ -75,6 +76,19 @@ void tst_app_icon::everySize() {
     const QImage committed(kanzaro::AppIconPath(size));
     QCOMPARE(Pixels(picture), Pixels(committed));
   }
+}
+
+// The icon a window starts with: fewer sizes, the same pictures.
+void tst_app_icon::startIconOffersTheStartSizes() {
+  const QIcon icon = kanzaro::AppStartIcon();
+  QList<QSize> squares;
+  for (const int size : kanzaro::AppStartIconSizes()) {
+    QVERIFY(kanzaro::AppIconSizes().contains(size));
+    squares.append(QSize(size, size));
+    const QImage picture = icon.pixmap(QSize(size, size), 1.0).toImage();
+    QCOMPARE(Pixels(picture), Pixels(QImage(kanzaro::AppIconPath(size))));
+  }
+  QCOMPARE(icon.availableSizes(), squares);
 }
 
 void tst_app_icon::pictureForTheScreensPixels_data() {
