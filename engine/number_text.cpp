@@ -31,6 +31,12 @@ const char* TakeDigits(const char* p, const char* end, std::uint64_t& significan
   return p;
 }
 
+// The text from begin to end. The iterator-pair constructor of string_view
+// would do, but the C++ library of emscripten's WebAssembly build has none.
+std::string_view TextBetween(const char* begin, const char* end) {
+  return {begin, static_cast<std::size_t>(end - begin)};
+}
+
 // More digits than a significand holds: all of them, without the separator.
 [[gnu::noinline]] double LongMantissaToDouble(std::string_view integer, std::string_view fraction,
                                               long long exponent) {
@@ -90,8 +96,9 @@ ReadNumberResult ReadNumber(std::string_view text, std::string_view decimal_sepa
   exponent -= fraction_end - fraction_begin;
   const double magnitude = digit_count <= kHeldDigits
                                ? DecimalToDoubleInline(significand, exponent)
-                               : LongMantissaToDouble({integer_begin, integer_end},
-                                                      {fraction_begin, fraction_end}, exponent);
+                               : LongMantissaToDouble(TextBetween(integer_begin, integer_end),
+                                                      TextBetween(fraction_begin, fraction_end),
+                                                      exponent);
   if (std::isinf(magnitude)) return {ReadStatus::kOutOfRange, 0.0};
   return {ReadStatus::kOk, negative ? -magnitude : magnitude};
 }
