@@ -94,11 +94,11 @@ ReadNumberResult ReadNumber(std::string_view text, std::string_view decimal_sepa
   if (p != end) return {ReadStatus::kNotANumber, 0.0};
 
   exponent -= fraction_end - fraction_begin;
-  const double magnitude = digit_count <= kHeldDigits
-                               ? DecimalToDoubleInline(significand, exponent)
-                               : LongMantissaToDouble(TextBetween(integer_begin, integer_end),
-                                                      TextBetween(fraction_begin, fraction_end),
-                                                      exponent);
+  const double magnitude =
+      digit_count <= kHeldDigits
+          ? DecimalToDoubleInline(significand, exponent)
+          : LongMantissaToDouble(TextBetween(integer_begin, integer_end),
+                                 TextBetween(fraction_begin, fraction_end), exponent);
   if (std::isinf(magnitude)) return {ReadStatus::kOutOfRange, 0.0};
   return {ReadStatus::kOk, negative ? -magnitude : magnitude};
 }
