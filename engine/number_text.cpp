@@ -133,12 +133,6 @@ char* WriteNonFinite(double value, char* out) {
   return Copy(std::isnan(value) ? "nan" : "inf", out);
 }
 
-// The text WriteNumber writes, with "." as the separator, in `buffer`.
-std::string_view PointText(double value, std::array<char, kWriteGeneralRoom>& buffer) {
-  char* const end = WriteGeneral(buffer.data(), value, 15);
-  return std::string_view(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
-}
-
 // Where the "." of `digits` is to give way to the separator; npos when the
 // text stays as it is.
 inline std::size_t PointToReplace(std::string_view digits, std::string_view decimal_separator) {
@@ -150,7 +144,11 @@ inline std::size_t PointToReplace(std::string_view digits, std::string_view deci
 
 }  // namespace
 
-char* WriteGeneral(char* out, double value, int digits) {
+namespace {
+
+// WriteGeneral's body, inline so that the common 15 digits get code of their
+// own with the chunk count and the copies known.
+[[gnu::always_inline]] inline char* WriteGeneralDigits(char* out, double value, int digits) {
   if (!std::isfinite(value)) return WriteNonFinite(value, out);
   if (value == 0.0) {
     *out++ = '0';
@@ -185,6 +183,22 @@ char* WriteGeneral(char* out, double value, int digits) {
   if (count == 1) return WriteExponent(exponent, out + 1);
   out[1] = '.';
   return WriteExponent(exponent, out + count + 1);
+}
+
+constexpr int kWindowDigits = 15;
+
+// The text WriteNumber writes, with "." as the separator, in `buffer`: one
+// copy of the writer made for 15 digits, which both callers share.
+[[gnu::noinline]] std::string_view PointText(double value,
+                                             std::array<char, kWriteGeneralRoom>& buffer) {
+  char* const end = WriteGeneralDigits(buffer.data(), value, kWindowDigits);
+  return std::string_view(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+}
+
+}  // namespace
+
+char* WriteGeneral(char* out, double value, int digits) {
+  return WriteGeneralDigits(out, value, digits);
 }
 
 void AppendNumber(std::string& text, double value, std::string_view decimal_separator) {

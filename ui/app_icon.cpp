@@ -1,7 +1,10 @@
 // Loads the program's icon from the resources built into kanzaro_ui.
 #include "ui/app_icon.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <QIconEngine>
+#include <QImage>
 #include <QImageReader>
 #include <QPixmap>
 #include <QString>
@@ -14,7 +17,20 @@ static void RegisterKanzaroResources() { Q_INIT_RESOURCE(kanzaro); }
 namespace kanzaro {
 namespace {
 
+// A start size from its raw pixels: no image reader, so none of the
+// image-format plugins is looked at before the window is on screen.
+QPixmap ReadRawPicture(int size) {
+  QFile file(AppStartIconRgbaPath(size));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QByteArray pixels = file.readAll();
+  if (pixels.size() != qsizetype{4} * size * size) return {};
+  const QImage picture(reinterpret_cast<const uchar*>(pixels.constData()), size, size, 4 * size,
+                       QImage::Format_RGBA8888);
+  return QPixmap::fromImage(picture);  // a copy: `pixels` may go
+}
+
 QPixmap ReadPicture(int size) {
+  if (AppStartIconSizes().contains(size)) return ReadRawPicture(size);
   // Read as PNG outright. QIcon(path), QIcon::addFile or a reader left to
   // detect the format loads every image-format plugin (SVG among them),
   // which costs time and memory at start-up.
@@ -103,7 +119,12 @@ QString AppIconPath(int size) {
   return QStringLiteral(":/kanzaro/icons/kanzaro-%1.png").arg(size);
 }
 
+// packaging/icons/CMakeLists.txt writes the raw pixels of these sizes.
 QList<int> AppStartIconSizes() { return {16, 24, 32, 48}; }
+
+QString AppStartIconRgbaPath(int size) {
+  return QStringLiteral(":/kanzaro/icons/kanzaro-%1.rgba").arg(size);
+}
 
 namespace {
 

@@ -22,6 +22,11 @@ QString AppIconPath(int size);
 // offers while it starts (AppStartIcon); the rest follow once it is shown.
 QList<int> AppStartIconSizes();
 
+// The resource path of the raw pixels of a start size, one of
+// AppStartIconSizes(): rows from the top, red, green, blue and alpha (not
+// premultiplied) a pixel, no header; the same pixels as AppIconPath(size).
+QString AppStartIconRgbaPath(int size);
+
 // Registers the resources of the kanzaro_ui library (a static library's
 // resources are not linked in on their own) and returns the icon. Each
 // picture is read when a size that needs it is first asked for, once for
