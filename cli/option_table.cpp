@@ -5,6 +5,7 @@
 
 #include "cli/line_reader.h"
 #include "cli/text_fields.h"
+#include "cli/unit_messages.h"
 #include "engine/catalogue.h"
 
 namespace kanzaro::cli {
@@ -140,6 +141,7 @@ std::string ExpandFigures(std::string_view text) {
       {"{min_digits}", std::to_string(kMinDigits)},
       {"{max_digits}", std::to_string(kMaxDigits)},
       {"{line_bytes}", std::to_string(LineReader::kMaxLineBytes)},
+      {"{unit_name_rules}", std::string(kUnitNameRulesText)},
   };
   return FillFields(text, figures);
 }

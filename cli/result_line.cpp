@@ -60,6 +60,15 @@ ConversionRequest RequestFor(const ResolvedUnits& units, FactorSource factors,
 
 bool AppendConversion(const ResolvedUnits& units, FactorSource factors, std::string_view value,
                       std::string& line) {
+  if (units.ByDefinition()) {
+    const ConvertedValue converted = ConvertByFactor(units.definition_factor, value, ".");
+    if (converted.status.Outcome == ConversionOutcome::Converted) {
+      AppendNumber(line, converted.value, ".");
+      return true;
+    }
+    line += FailureLine(converted.status);
+    return false;
+  }
   const ConversionRequest request = RequestFor(units, factors, value);
   // The result goes straight into the caller's line, with no text of its own.
   const ConversionStatus status = IsTemperatureIdentity(units) ? ConvertIdentity(request, line)
@@ -72,7 +81,9 @@ bool AppendConversion(const ResolvedUnits& units, FactorSource factors, std::str
 NumberFormat NumberFormatFor(const ResolvedUnits& units, FactorSource factors,
                              const ResultStyle& style) {
   NumberFormat format = style.number;
-  if (style.automatic)
+  if (style.automatic && units.ByDefinition()) {
+    format.digits = kDefaultSignificantDigits;  // one rounding of the exact ratio
+  } else if (style.automatic)
     format.digits = TrustedDigits(units.category, units.source, units.target, factors);
   return format;
 }
@@ -83,7 +94,11 @@ bool AppendConversion(const ResolvedUnits& units, FactorSource factors, const Re
   const ConversionRequest request = RequestFor(units, factors, value);
   ConversionStatus status;
   double result = 0.0;
-  if (IsTemperatureIdentity(units)) {
+  if (units.ByDefinition()) {
+    const ConvertedValue converted = ConvertByFactor(units.definition_factor, value, ".");
+    status = converted.status;
+    result = converted.value;
+  } else if (IsTemperatureIdentity(units)) {
     const ReadNumberResult read = ReadNumber(value, request.DecimalSeparator);
     status = ReadingStatus(read.status);
     result = read.value;

@@ -8,6 +8,8 @@
 #include "cli/name_normalization.h"
 #include "cli/name_suggestions.h"
 #include "cli/printable_text.h"
+#include "cli/unit_meaning.h"
+#include "cli/unit_messages.h"
 
 namespace kanzaro::cli {
 namespace {
@@ -187,6 +189,10 @@ std::string UnknownUnitError(int category, std::string_view name) {
       "error: unknown unit " + Quoted(name) + " in " + std::string(unit_names.ascii);
   if (DigitsValue(name)) return error;  // an index out of range: no name is near
   return Remembered(1, category, name, [&] {
+    if (const auto meaning = MeaningOfUnitName(name);
+        meaning->kind == UnitNameMeaning::Kind::kError && !meaning->unknown) {
+      return error + "; " + meaning->error;
+    }
     if (const std::vector<int> elsewhere = CategoriesWithUnit(name); !elsewhere.empty()) {
       return error + "; " + Quoted(name) + " is a unit of " + CategoryList(elsewhere);
     }
@@ -198,6 +204,10 @@ std::string UnknownUnitError(int category, std::string_view name) {
 
 std::string UnknownCategoryOrUnitError(std::string_view name) {
   return Remembered(2, -1, name, [name] {
+    if (const auto meaning = MeaningOfUnitName(name);
+        meaning->kind == UnitNameMeaning::Kind::kError && !meaning->unknown) {
+      return "error: " + meaning->error;
+    }
     std::vector<SuggestionCandidate> candidates;
     AddCandidates(UnitCatalogue::Categories(), candidates);
     for (const UnitCategory& category : UnitCatalogue::Categories()) {
@@ -208,19 +218,51 @@ std::string UnknownCategoryOrUnitError(std::string_view name) {
   });
 }
 
+// One side of a pair: a catalogue unit of the category, or a size of it
+// that no catalogue unit has (`meaning` then set, `unit` -1).
+struct Side {
+  int unit = -1;
+  std::shared_ptr<const UnitNameMeaning> meaning;
+};
+
+bool FindSide(int category, std::string_view name, Side& side) {
+  if (const std::optional<int> unit = FindUnit(UnitCatalogue::Category(category), name)) {
+    side = {*unit, nullptr};
+    return true;
+  }
+  if (DigitsValue(name)) return false;
+  std::shared_ptr<const UnitNameMeaning> meaning = MeaningOfUnitName(name);
+  if (meaning->kind != UnitNameMeaning::Kind::kDefinition || meaning->category != category) {
+    return false;
+  }
+  side = {-1, std::move(meaning)};
+  return true;
+}
+
+// The meaning of a catalogue unit, for a pair whose other side has no listed factor.
+std::shared_ptr<const UnitNameMeaning> MeaningOfSide(int category, const Side& side) {
+  if (side.meaning) return side.meaning;
+  return MeaningOfUnitName(
+      UnitCatalogue::Category(category).units[static_cast<std::size_t>(side.unit)].ascii);
+}
+
 // FROM and TO found, or the error that says which is not.
 bool ResolveInCategory(int category, std::string_view from, std::string_view to,
                        ResolvedUnits& units, std::string& error) {
-  const UnitCategory& unit_names = UnitCatalogue::Category(category);
-  const std::optional<int> source = FindUnit(unit_names, from);
-  const std::optional<int> target = source ? FindUnit(unit_names, to) : std::nullopt;
-  if (!source || !target) {
-    error = UnknownUnitError(category, source ? to : from);
+  Side source;
+  Side target;
+  const bool found_source = FindSide(category, from, source);
+  if (!found_source || !FindSide(category, to, target)) {
+    error = UnknownUnitError(category, found_source ? to : from);
     return false;
   }
   // The catalogue holds at most 15 units, so the narrowing is exact.
-  units = {static_cast<std::int16_t>(category), static_cast<std::int16_t>(*source),
-           static_cast<std::int16_t>(*target)};
+  units = {static_cast<std::int16_t>(category), static_cast<std::int16_t>(source.unit),
+           static_cast<std::int16_t>(target.unit)};
+  if (source.meaning || target.meaning) {
+    units.definition_factor =
+        DefinitionFactorOf(*MeaningOfSide(category, source), *MeaningOfSide(category, target));
+  }
   return true;
 }
 
@@ -254,7 +296,18 @@ std::optional<int> FindUnit(const UnitCategory& category, std::string_view name)
       return static_cast<int>(i);
     }
   }
-  return FindNormalized(UnitSpellings(CategoryIndexOf(category)), name);
+  const std::string normalized = NormalizeName(name);
+  if (const std::optional<int> exact = OnlyMatch(UnitSpellings(CategoryIndexOf(category)),
+                                                 [&](std::string_view s) { return s == normalized; })) {
+    return exact;
+  }
+  if (DigitsValue(name)) return std::nullopt;
+  const std::shared_ptr<const UnitNameMeaning> meaning = MeaningOfUnitName(name);
+  if (meaning->kind == UnitNameMeaning::Kind::kCatalogue &&
+      meaning->category == CategoryIndexOf(category)) {
+    return meaning->unit;
+  }
+  return std::nullopt;
 }
 
 std::vector<int> CategoriesWithUnit(std::string_view name) {
@@ -262,6 +315,11 @@ std::vector<int> CategoriesWithUnit(std::string_view name) {
   if (DigitsValue(name)) return categories;
   for (const UnitCategory& category : UnitCatalogue::Categories()) {
     if (FindUnit(category, name)) categories.push_back(CategoryIndexOf(category));
+  }
+  if (!categories.empty()) return categories;
+  if (const auto meaning = MeaningOfUnitName(name);
+      meaning->kind == UnitNameMeaning::Kind::kDefinition) {
+    categories.push_back(meaning->category);
   }
   return categories;
 }

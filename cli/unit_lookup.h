@@ -17,12 +17,15 @@ namespace kanzaro::cli {
 
 // A name that is all digits is a 0-based index (nullopt when out of range).
 // Otherwise, in this order: the exact display text, the exact ASCII spelling,
-// an exact alias; then the same after NormalizeName; then ignoring case
+// an exact alias; then the same after NormalizeName; then, for a unit, what
+// the name means (cli/unit_meaning.h: an expression, a word, another case),
+// when that is exactly a unit of the category; for a category, ignoring case
 // (EqualsIgnoringCase), when that leaves one candidate.
 std::optional<int> FindCategory(std::string_view name);
 // `category` is one of UnitCatalogue::Categories().
 std::optional<int> FindUnit(const UnitCategory& category, std::string_view name);
-// The categories with a unit of this name, in catalogue order; none for an index.
+// The categories with a unit of this name, or whose size the name is, in
+// catalogue order; none for an index.
 std::vector<int> CategoriesWithUnit(std::string_view name);
 
 // FindCategory, or false with `error` set as ResolveUnitsInto sets it.
@@ -31,8 +34,13 @@ bool ResolveCategory(std::string_view name, int& category, std::string& error);
 // Indices ready for a ConversionRequest, all within the catalogue.
 struct ResolvedUnits {
   std::int16_t category = 0;
-  std::int16_t source = 0;
-  std::int16_t target = 0;
+  std::int16_t source = 0;  // -1 when FROM is no catalogue unit
+  std::int16_t target = 0;  // -1 when TO is no catalogue unit
+  // Non-zero when FROM or TO is no catalogue unit: there is no listed factor,
+  // and the value is multiplied by this ratio of the two exact definitions.
+  double definition_factor = 0.0;
+
+  bool ByDefinition() const { return definition_factor != 0.0; }
 };
 
 // Looks up all three names into `units`, returning whether all three were

@@ -147,7 +147,14 @@ class ExactTables {
 }  // namespace
 
 ExactQuantity ExactValueOf(int category, int unit) {
-  const ExactValue& value = DefinitionOf(category, unit).value;
+  return QuantityOf(DefinitionOf(category, unit).value);
+}
+
+std::string ExpansionOf(const ExactQuantity& quantity, int significant) {
+  return ExpansionText(quantity, significant);
+}
+
+ExactQuantity QuantityOf(const ExactValue& value) {
   ExactQuantity quantity{BigUnsigned(1), BigUnsigned(1), value.PiPower()};
   for (const ExactValue::Term& term : value.Terms()) {
     const unsigned power = static_cast<unsigned>(std::abs(term.power));

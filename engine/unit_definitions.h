@@ -18,6 +18,13 @@ struct ExactQuantity {
   int pi_power = 0;
 };
 
+// An exact value as a fraction.
+ExactQuantity QuantityOf(const ExactValue& value);
+
+// The decimal expansion of a quantity, every digit when it ends, else cut
+// after `significant` significant digits and marked "..." (pi as an interval).
+std::string ExpansionOf(const ExactQuantity& quantity, int significant);
+
 // The value of one unit in the SI unit of its category (CategoryData::si_unit).
 // Preconditions: a factor category and a unit within it.
 ExactQuantity ExactValueOf(int category, int unit);

@@ -68,7 +68,7 @@ TEST(RunCommandLine, StreamsAndExitStatuses) {
       {"exact, unknown category", {"--exact", "xyz", "m", "mm", "1"}, "",
        1, "", "error: unknown category or unit \"xyz\"\n"},
       {"explain, unknown unit", {"--explain", "length", "km", "kg"}, "",
-       1, "", "error: unknown unit \"kg\" in length; did you mean km?\n"},
+       1, "", "error: unknown unit \"kg\" in length; \"kg\" has the dimension kg (a mass)"},
       {"explain temperature", {"--explain", "temperature", "K", "degC"}, "",
        0, "formula steps  subtract 273.15\ntrusted digits 15\n", ""},
       {"exact alone", {"--exact"}, "", 2, "", "--exact goes with"},

@@ -1,0 +1,183 @@
+// Reading a unit name by its meaning: the catalogue's spellings, then the
+// expression reader, then the case-blind matches, each under the case rule.
+#include "cli/unit_meaning.h"
+
+#include <algorithm>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "cli/name_normalization.h"
+#include "cli/unit_messages.h"
+#include "engine/catalogue.h"
+
+namespace kanzaro::cli {
+namespace {
+
+using Kind = UnitNameMeaning::Kind;
+
+struct CatalogueSpelling {
+  std::string text;  // normalised
+  int category;
+  int unit;
+};
+
+const std::vector<CatalogueSpelling>& CatalogueSpellings() {
+  static const std::vector<CatalogueSpelling> spellings = [] {
+    std::vector<CatalogueSpelling> all;
+    for (int c = 0; c < UnitCatalogue::kCategoryCount; ++c) {
+      const UnitCategory& category = UnitCatalogue::Category(c);
+      for (int u = 0; u < category.UnitCount(); ++u) {
+        const UnitName& unit = category.units[static_cast<std::size_t>(u)];
+        all.push_back({NormalizeName(unit.ascii), c, u});
+        all.push_back({NormalizeName(unit.text), c, u});
+        for (const std::string_view alias : unit.aliases) {
+          if (!alias.empty()) all.push_back({NormalizeName(alias), c, u});
+        }
+      }
+    }
+    return all;
+  }();
+  return spellings;
+}
+
+bool EqualsFolded(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
+UnitNameMeaning CatalogueMeaning(int category, int unit) {
+  UnitNameMeaning found{Kind::kCatalogue, category, unit, {}, {}, false};
+  if (category < kFactorCategoryCount) found.meaning = MeaningOf(category, unit);
+  return found;
+}
+
+UnitNameMeaning Failure(std::string error, bool unknown = false) {
+  UnitNameMeaning failed;
+  failed.error = std::move(error);
+  failed.unknown = unknown;
+  return failed;
+}
+
+bool SameUnit(const UnitNameMeaning& a, const UnitNameMeaning& b) {
+  if (a.kind == Kind::kCatalogue && b.kind == Kind::kCatalogue && a.category == b.category &&
+      a.unit == b.unit) {
+    return true;
+  }
+  return a.category == b.category && a.category < kFactorCategoryCount &&
+         SameSize(a.meaning, b.meaning);
+}
+
+// The catalogue units whose spelling matches the normalised name, in the
+// case written or ignoring it.
+std::vector<const CatalogueSpelling*> CatalogueMatches(std::string_view normalized, bool fold) {
+  std::vector<const CatalogueSpelling*> matches;
+  for (const CatalogueSpelling& spelling : CatalogueSpellings()) {
+    if (fold ? EqualsFolded(spelling.text, normalized) : spelling.text == normalized) {
+      matches.push_back(&spelling);
+    }
+  }
+  return matches;
+}
+
+std::string_view AsciiOf(const CatalogueSpelling& spelling) {
+  return UnitCatalogue::Category(spelling.category)
+      .units[static_cast<std::size_t>(spelling.unit)]
+      .ascii;
+}
+
+UnitNameMeaning FromExpression(std::string_view name, const ExpressionReading& reading) {
+  const UnitMeaning& meaning = reading.meaning;
+  if (meaning.dimension.exponents[Dimension::kTemperature] != 0) {
+    return Failure(TemperatureExpressionText(name));
+  }
+  const std::vector<int> categories = CategoriesOfDimension(meaning.dimension);
+  if (categories.size() != 1) {
+    return Failure(DimensionErrorText(name, meaning.dimension, categories));
+  }
+  const int category = categories.front();
+  if (const std::optional<int> unit = CatalogueUnitOf(category, meaning)) {
+    return CatalogueMeaning(category, *unit);
+  }
+  return {Kind::kDefinition, category, -1, meaning, {}, false};
+}
+
+UnitNameMeaning Compute(std::string_view name, int depth) {
+  const std::string normalized = NormalizeName(name);
+  const std::vector<const CatalogueSpelling*> exact = CatalogueMatches(normalized, false);
+  if (!exact.empty()) return CatalogueMeaning(exact.front()->category, exact.front()->unit);
+
+  const ExpressionReading reading = ReadUnitExpression(normalized);
+  const std::vector<const CatalogueSpelling*> folded = CatalogueMatches(normalized, true);
+  if (reading.error == ExpressionError::kNone) {
+    UnitNameMeaning found = FromExpression(name, reading);
+    if (!reading.case_folded || found.kind == Kind::kError) return found;
+    // Read ignoring case: every catalogue spelling that matches so must agree.
+    std::vector<std::string> readings;
+    for (const CatalogueSpelling* spelling : folded) {
+      if (!SameUnit(found, CatalogueMeaning(spelling->category, spelling->unit))) {
+        readings.emplace_back(AsciiOf(*spelling));
+      }
+    }
+    if (readings.empty()) return found;
+    readings.insert(readings.begin(), "a size of " + std::string(UnitCatalogue::Category(found.category).ascii));
+    return Failure(CaseAmbiguityText(name, readings));
+  }
+  if (reading.error == ExpressionError::kCaseAmbiguous ||
+      reading.error == ExpressionError::kExactAmbiguous) {
+    std::vector<std::string> readings = reading.readings;
+    for (const CatalogueSpelling* spelling : folded) {
+      const std::string ascii(AsciiOf(*spelling));
+      if (std::find(readings.begin(), readings.end(), ascii) == readings.end()) {
+        readings.push_back(ascii);
+      }
+    }
+    return Failure(CaseAmbiguityText(name, readings));
+  }
+  if (reading.error == ExpressionError::kAmbiguousUnit) {
+    return Failure(ExpressionErrorText(name, reading));
+  }
+  // A word for a catalogue spelling that is no expression ("ケルビン" for K).
+  if (const std::optional<std::string_view> word = UnitWordMeaning(normalized);
+      word && depth == 0) {
+    return Compute(*word, depth + 1);
+  }
+  if (!folded.empty()) {
+    const UnitNameMeaning first = CatalogueMeaning(folded.front()->category, folded.front()->unit);
+    std::vector<std::string> readings;
+    for (const CatalogueSpelling* spelling : folded) {
+      const std::string ascii(AsciiOf(*spelling));
+      if (std::find(readings.begin(), readings.end(), ascii) == readings.end()) {
+        readings.push_back(ascii);
+      }
+    }
+    const bool agree = std::all_of(folded.begin(), folded.end(), [&](const CatalogueSpelling* s) {
+      return SameUnit(first, CatalogueMeaning(s->category, s->unit));
+    });
+    return agree ? first : Failure(CaseAmbiguityText(name, readings));
+  }
+  return Failure(ExpressionErrorText(name, reading), true);
+}
+
+}  // namespace
+
+std::shared_ptr<const UnitNameMeaning> MeaningOfUnitName(std::string_view name) {
+  constexpr std::size_t kKept = 4096;
+  thread_local std::unordered_map<std::string, std::shared_ptr<const UnitNameMeaning>> kept;
+  const std::string key(name);
+  if (const auto found = kept.find(key); found != kept.end()) return found->second;
+  if (kept.size() >= kKept) kept.clear();
+  auto meaning = std::make_shared<const UnitNameMeaning>(Compute(name, 0));
+  kept.emplace(key, meaning);
+  return meaning;
+}
+
+double DefinitionFactorOf(const UnitNameMeaning& from, const UnitNameMeaning& to) {
+  return DefinitionFactor(from.meaning, to.meaning);
+}
+
+}  // namespace kanzaro::cli

@@ -1,0 +1,38 @@
+// What a FROM or TO name means when it is no catalogue spelling: an
+// expression of symbols, a word, or a name in another case, read by its size.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/unit_expression.h"
+
+namespace kanzaro::cli {
+
+struct UnitNameMeaning {
+  enum class Kind {
+    kCatalogue,   // exactly a catalogue unit: `category` and `unit`
+    kDefinition,  // a size of `category` that no catalogue unit has
+    kError,       // `error` says why (without "error: ")
+  };
+  Kind kind = Kind::kError;
+  int category = -1;
+  int unit = -1;
+  UnitMeaning meaning;  // kDefinition, and kCatalogue in a factor category
+  std::string error;
+  bool unknown = false;  // kError: no reading at all, so that names near it may be suggested
+};
+
+// The meaning of `name`, made once per name (the last few thousand names are
+// kept), so that a file repeating an expression on every line reads it once.
+// The case rule: a spelling in the case written wins; a name matches ignoring
+// ASCII case only when every reading so found has the same size (Mm is a
+// megametre, never mm; MPA is refused, being MPa or mPa).
+std::shared_ptr<const UnitNameMeaning> MeaningOfUnitName(std::string_view name);
+
+// The conversion factor from one meaning to another of the same category, by
+// their exact definitions rounded once.
+double DefinitionFactorOf(const UnitNameMeaning& from, const UnitNameMeaning& to);
+
+}  // namespace kanzaro::cli

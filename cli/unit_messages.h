@@ -1,0 +1,44 @@
+// The texts kanzaro-convert says about what a unit name means: the case rule,
+// dimensions, sizes outside the catalogue, gauge and absolute pressures.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/unit_expression.h"
+
+namespace kanzaro::cli {
+
+// `name` as the messages quote it, unprintable bytes escaped.
+std::string QuotedName(std::string_view name);
+
+// The reason an expression could not be read, without "error: ".
+std::string ExpressionErrorText(std::string_view name, const ExpressionReading& reading);
+
+// A name whose case-blind readings differ in size.
+std::string CaseAmbiguityText(std::string_view name, std::span<const std::string> readings);
+
+// A dimension that no category, or several, has.
+std::string DimensionErrorText(std::string_view name, const Dimension& dimension,
+                               std::span<const int> categories);
+
+// A temperature within an expression.
+std::string TemperatureExpressionText(std::string_view name);
+
+// The --explain and record word for a result converted by definitions.
+inline constexpr std::string_view kDefinitionBasis = "definition";
+
+// --explain's line for a pair with no listed factor.
+std::string NoListedFactorText(std::string_view from, std::string_view to);
+
+// How names are read, as --help and the manual page state it: the case rule
+// first. Wrapped for the help; the manual page reflows it.
+inline constexpr std::string_view kUnitNameRulesText =
+    "Case: a name is read in the case written first (Mm is a megametre, mm a\n"
+    "millimetre, ML a megalitre). It matches ignoring case only when every reading\n"
+    "that way has one size (KM is km, KGF/CM2 kgf/cm2, PSI psi), and is refused\n"
+    "when case would decide a prefix or a unit (MPA is MPa or mPa, MM Mm or mm).\n";
+
+}  // namespace kanzaro::cli
