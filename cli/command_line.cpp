@@ -10,6 +10,7 @@
 #include "cli/argument_parser.h"
 #include "cli/catalogue_listing.h"
 #include "cli/conversion_record.h"
+#include "cli/definition_explanation.h"
 #include "cli/encoded_streams.h"
 #include "cli/factor_audit.h"
 #include "cli/line_modes.h"
@@ -107,8 +108,9 @@ int RunValues(const ResolvedUnits& units, const LineOptions& options,
       const bool converted =
           AppendConversion(units, options.factors, *options.style, value, outcome);
       if (!converted) status = kExitFailed;
-      AppendConversionRecord(options.format, {names[0], names[1], names[2], value}, outcome,
-                             converted, line);
+      AppendConversionRecord(options.format,
+                             {names[0], names[1], names[2], value, BasisOf(units, options.factors)},
+                             outcome, converted, line);
     }
     streams.out << line << '\n';
   }
@@ -190,6 +192,11 @@ int RunExplainMode(const ParsedOptions& options, const Streams& streams) {
       ResolveArguments(options.operands, usage, streams, names, status);
   if (!units) return status;
   if (names != options.operands.size()) return UsageError(streams, usage);
+  if (units->ByDefinition()) {
+    WriteDefinitionExplanation(*units, options.operands[names - 2], options.operands[names - 1],
+                               streams.out, options.format);
+    return Finish(streams, kExitConverted);
+  }
   WriteExplanation(*units, streams.out, options.format);
   return Finish(streams, kExitConverted);
 }

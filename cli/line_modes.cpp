@@ -93,34 +93,40 @@ bool ResolveNamedRequest(std::string_view line, ResolvedUnits& units, std::strin
 // Converts one batch line, appending its output to `out`. The value is not
 // searched for a fourth TAB up front: a value holding one is no number and
 // so never converts, and only then does the field count replace the error.
+// `basis` is set to what the line converts by once its names are found.
 template <typename Convert>
 [[gnu::always_inline]] inline bool ConvertRequestLineWith(std::string_view line, std::string& out,
+                                                          FactorSource factors,
+                                                          std::string_view& basis,
                                                           Convert convert) {
   const std::size_t line_start = out.size();
   ResolvedUnits units;
   std::string_view value;
   if (ReadIndexRequest(line, units, value) || ResolveNamedRequest(line, units, value, out)) {
+    basis = BasisOf(units, factors);
     if (convert(units, value, out)) return true;
   }
   if (value.find('\t') != std::string_view::npos) {
     out.resize(line_start);
     AppendFieldCountError(line, out);
+    basis = {};
   }
   return false;
 }
 
 [[gnu::always_inline]] inline bool ConvertRequestLine(std::string_view line, FactorSource factors,
-                                                      std::string& out) {
+                                                      std::string& out, std::string_view& basis) {
   return ConvertRequestLineWith(
-      line, out, [factors](const ResolvedUnits& units, std::string_view value, std::string& o) {
+      line, out, factors, basis,
+      [factors](const ResolvedUnits& units, std::string_view value, std::string& o) {
         return AppendConversion(units, factors, value, o);
       });
 }
 
 bool ConvertRequestLine(std::string_view line, FactorSource factors, const ResultStyle& style,
-                        std::string& out) {
+                        std::string& out, std::string_view& basis) {
   return ConvertRequestLineWith(
-      line, out,
+      line, out, factors, basis,
       [factors, &style](const ResolvedUnits& units, std::string_view value, std::string& o) {
         return AppendConversion(units, factors, style, value, o);
       });
@@ -130,13 +136,14 @@ bool ConvertRequestLine(std::string_view line, FactorSource factors, const Resul
 // `out` in the plain form; false when it did not convert.
 template <typename ConvertLine>
 [[gnu::always_inline]] inline bool PlainOutcome(LineStatus status, std::string_view line,
-                                                ConvertLine& convert_line, std::string& out) {
+                                                ConvertLine& convert_line, std::string& out,
+                                                std::string_view& basis) {
   if (status == LineStatus::kTooLong) {
     out += TooLongLine();
     return false;
   }
   const std::size_t start = out.size();
-  if (convert_line(line, out)) return true;
+  if (convert_line(line, out, basis)) return true;
   // Bytes of another encoding are the likelier fault than the one named.
   if (!IsWellFormedUtf8(line)) {
     out.resize(start);
@@ -155,12 +162,14 @@ int RunLines(std::istream& in, std::ostream& out, LineOptions options, ConvertLi
   std::string_view line;
   for (LineStatus status; (status = reader.Next(line)) != LineStatus::kEnd;) {
     bool converted = false;
+    std::string_view basis;
     if (options.format == OutputFormat::kPlain) {
-      converted = PlainOutcome(status, line, convert_line, writer.Line());
+      converted = PlainOutcome(status, line, convert_line, writer.Line(), basis);
     } else {
       outcome.clear();
-      converted = PlainOutcome(status, line, convert_line, outcome);
-      const RequestEcho request = status == LineStatus::kTooLong ? RequestEcho{} : echo(line);
+      converted = PlainOutcome(status, line, convert_line, outcome, basis);
+      RequestEcho request = status == LineStatus::kTooLong ? RequestEcho{} : echo(line);
+      request.basis = basis;
       AppendConversionRecord(options.format, request, outcome, converted, writer.Line());
     }
     all_converted = all_converted && converted;
@@ -188,15 +197,17 @@ int RunBatch(std::istream& in, std::ostream& out, LineOptions options) {
     // The common case keeps the window's text path, with no style to consult.
     return RunLines(
         in, out, options,
-        [factors = options.factors](std::string_view line, std::string& line_out) {
-          return ConvertRequestLine(line, factors, line_out);
+        [factors = options.factors](std::string_view line, std::string& line_out,
+                                    std::string_view& basis) {
+          return ConvertRequestLine(line, factors, line_out, basis);
         },
         EchoOfBatchLine);
   }
   return RunLines(
       in, out, options,
-      [factors = options.factors, &style](std::string_view line, std::string& line_out) {
-        return ConvertRequestLine(line, factors, style, line_out);
+      [factors = options.factors, &style](std::string_view line, std::string& line_out,
+                                          std::string_view& basis) {
+        return ConvertRequestLine(line, factors, style, line_out, basis);
       },
       EchoOfBatchLine);
 }
@@ -205,8 +216,9 @@ int RunColumn(const ResolvedUnits& units, std::istream& in, std::ostream& out,
               LineOptions options) {
   return RunLines(
       in, out, options,
-      [&units, factors = options.factors, &style = StyleOf(options)](std::string_view value,
-                                                                     std::string& line) {
+      [&units, factors = options.factors, &style = StyleOf(options)](
+          std::string_view value, std::string& line, std::string_view& basis) {
+        basis = BasisOf(units, factors);
         return AppendConversion(units, factors, style, value, line);
       },
       [names = options.names](std::string_view value) {

@@ -1,6 +1,7 @@
 // Result texts and failure lines for single conversions.
 #include "cli/result_line.h"
 
+#include "cli/unit_messages.h"
 #include "engine/catalogue.h"
 #include "engine/number_format.h"
 #include "engine/number_text.h"
@@ -76,6 +77,12 @@ bool AppendConversion(const ResolvedUnits& units, FactorSource factors, std::str
   if (status.Outcome == ConversionOutcome::Converted) return true;
   line += FailureLine(status);
   return false;
+}
+
+std::string_view BasisOf(const ResolvedUnits& units, FactorSource factors) {
+  if (units.ByDefinition()) return kDefinitionBasis;
+  if (units.category == UnitCatalogue::kTemperature) return "formula";
+  return factors == FactorSource::kExact ? "exact" : "listed";
 }
 
 NumberFormat NumberFormatFor(const ResolvedUnits& units, FactorSource factors,

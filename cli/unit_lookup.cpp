@@ -381,7 +381,9 @@ OperandsStatus ResolveOperands(std::span<const std::string_view> operands, Resol
   }
   const int category = categories.front();
   if (!FindUnit(UnitCatalogue::Category(category), to)) {
-    if (const std::vector<int> elsewhere = CategoriesWithUnit(to); !elsewhere.empty()) {
+    if (const std::vector<int> elsewhere = CategoriesWithUnit(to);
+        !elsewhere.empty() &&
+        std::find(elsewhere.begin(), elsewhere.end(), category) == elsewhere.end()) {
       error = "error: " + Quoted(first) + " is a unit of " +
               std::string(UnitCatalogue::Category(category).ascii) + " and " + Quoted(to) + " of " +
               CategoryList(elsewhere) + "; FROM and TO must be of one category";

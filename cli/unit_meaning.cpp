@@ -93,6 +93,11 @@ std::string_view AsciiOf(const CatalogueSpelling& spelling) {
 UnitNameMeaning FromExpression(std::string_view name, const ExpressionReading& reading) {
   const UnitMeaning& meaning = reading.meaning;
   if (meaning.dimension.exponents[Dimension::kTemperature] != 0) {
+    // The kelvin alone, in another case, is still the catalogue's.
+    if (meaning.dimension == Dim(0, 0, 0, 1) && meaning.factors.size() == 1 &&
+        meaning.factors.front().prefix_exponent == 0) {
+      return CatalogueMeaning(UnitCatalogue::kTemperature, categories::temperature::kKelvin);
+    }
     return Failure(TemperatureExpressionText(name));
   }
   const std::vector<int> categories = CategoriesOfDimension(meaning.dimension);

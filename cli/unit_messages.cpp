@@ -8,10 +8,10 @@ namespace kanzaro::cli {
 namespace {
 
 // "a, b or c"
-std::string Alternatives(std::span<const std::string> items) {
+std::string Alternatives(std::span<const std::string> items, std::string_view last = " or ") {
   std::string text;
   for (std::size_t i = 0; i < items.size(); ++i) {
-    if (i > 0) text += i + 1 == items.size() ? " or " : ", ";
+    if (i > 0) text += i + 1 == items.size() ? last : ", ";
     text += items[i];
   }
   return text;
@@ -64,9 +64,11 @@ std::string TemperatureExpressionText(std::string_view name) {
          " holds a temperature unit: temperatures convert by their names alone (degC, degF, K)";
 }
 
-std::string NoListedFactorText(std::string_view from, std::string_view to) {
-  return "no listed factor: " + QuotedName(from) + " or " + QuotedName(to) +
-         " is no unit of the catalogue; converted by the exact definitions below, rounded once";
+std::string NoListedFactorText(std::span<const std::string_view> outside) {
+  std::vector<std::string> names;
+  for (const std::string_view name : outside) names.push_back(QuotedName(name));
+  return "no listed factor: " + Alternatives(names, " and ") + (names.size() > 1 ? " are" : " is") +
+         " no unit of the catalogue; converted by the exact definitions below, rounded once";
 }
 
 }  // namespace kanzaro::cli

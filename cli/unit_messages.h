@@ -30,8 +30,9 @@ std::string TemperatureExpressionText(std::string_view name);
 // The --explain and record word for a result converted by definitions.
 inline constexpr std::string_view kDefinitionBasis = "definition";
 
-// --explain's line for a pair with no listed factor.
-std::string NoListedFactorText(std::string_view from, std::string_view to);
+// --explain's line for a pair with no listed factor: `outside` are the
+// names that are no catalogue unit.
+std::string NoListedFactorText(std::span<const std::string_view> outside);
 
 // How names are read, as --help and the manual page state it: the case rule
 // first. Wrapped for the help; the manual page reflows it.

@@ -194,7 +194,10 @@ std::string ExactRatioDigits(int category, int from, int to, int significant) {
 }
 
 std::string ExactRatioText(int category, int from, int to) {
-  const ExactQuantity ratio = ExactRatioOf(category, from, to);
+  return RatioText(ExactRatioOf(category, from, to));
+}
+
+std::string RatioText(const ExactQuantity& ratio) {
   const BigUnsigned divisor = GreatestCommonDivisor(ratio.numerator, ratio.denominator);
   const BigUnsigned numerator = BigUnsigned::Divide(ratio.numerator, divisor).quotient;
   const BigUnsigned denominator = BigUnsigned::Divide(ratio.denominator, divisor).quotient;

@@ -51,6 +51,9 @@ const FactorTable& ExactFactorTableOf(int category);
 // Preconditions as for ExactFactor.
 std::string ExactRatioText(int category, int from, int to);
 
+// ExactRatioText for any quantity.
+std::string RatioText(const ExactQuantity& ratio);
+
 // The decimal expansion of the exact ratio, every digit when it ends, else cut
 // (not rounded) after `significant` significant digits and marked "...".
 // Preconditions as for ExactFactor.

@@ -103,6 +103,7 @@ inline constexpr UnitSymbol kUnitSymbols[] = {
     {"N",   "newton",   Dim(1, 1, -2), 1, "1 kg m/s2", "SI Brochure, Table 4", true},
     {"Pa",  "pascal",   Dim(-1, 1, -2), 1, "1 N/m2", "SI Brochure, Table 4", true},
     {"rad", "radian",   Dim(0, 0, 0, 0, 1), 1, "1 m/m", "SI Brochure, Table 4", true},
+    {"K",   "kelvin",   Dim(0, 0, 0, 1), 1, "SI base unit", "SI Brochure, 2.3.1"},
     // Accepted for use with the SI, SI Brochure (9th ed.), Table 8.
     {"min", "minute",   Dim(0, 0, 1),  60, "60 s", "SI Brochure, Table 8"},
     {"h",   "hour",     Dim(0, 0, 1),  symbols::kHour, "60 min", "SI Brochure, Table 8"},

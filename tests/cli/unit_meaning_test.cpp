@@ -1,0 +1,91 @@
+// Units read by their meaning through RunCommandLine: expressions that are
+// catalogue units convert by the listed table, sizes outside it by their
+// definitions and say so, and what fits no category is refused by dimension.
+#include <gtest/gtest.h>
+
+#include "tests/cli/command_line_run.h"
+
+namespace kanzaro::cli {
+namespace {
+
+void Check(const RunCase& c) {
+  const Outcome run = RunWith(c.args, c.input);
+  EXPECT_EQ(run.status, c.status) << c.name << ": " << run.err;
+  EXPECT_EQ(run.out, c.out) << c.name;
+  EXPECT_NE(run.err.find(c.err_contains), std::string::npos) << c.name << ": " << run.err;
+}
+
+TEST(UnitMeaning, ExpressionsOfCatalogueUnitsConvertByTheListedTable) {
+  // clang-format off
+  const RunCase cases[] = {
+      // The listed factors, as the window gives them (not 0.0980665 exactly).
+      {"kN/m2 is kPa", {"kN/m2", "atm", "1"}, "", 0, "0.009868941\n"},
+      {"g/mL is g/cm3", {"g/mL", "lb/ft3", "1"}, "", 0, "62.42691048\n"},
+      {"t/m3 is g/cm3", {"density", "t/m3", "kg/m3", "1"}, "", 0, "1000\n"},
+      {"kg/(m·s) is kg/m･s", {"kg/(m·s)", "lb/ft･h", "1"}, "", 0, "2419.047619\n"},
+      {"caret and slash", {"kgf/cm^2", "psi", "1"}, "", 0, "14.22310406\n"},
+      {"negative powers", {"kgf·cm⁻²", "psi", "1"}, "", 0, "14.22310406\n"},
+      {"spaces", {"kgf / cm2", "N m", "1"}, "", 1, "", "of pressure"},
+      {"at is kgf/cm2", {"at", "kPa", "1"}, "", 0, "98.0665\n"},
+      {"gradian is grad", {"gradian", "deg", "1"}, "", 0, "0.9\n"},
+      {"plural and Japanese", {"inches", "フィート", "12"}, "", 0, "0.999999996\n"},
+      {"look-alike degree", {"º", "rad", "180"}, "", 0, "3.14159274\n"},
+      {"bullet as a dot", {"N•m", "kgf·m", "1"}, "", 0, "0.101971621\n"},
+  };
+  // clang-format on
+  for (const RunCase& c : cases) Check(c);
+}
+
+TEST(UnitMeaning, SizesOutsideTheCatalogueConvertByDefinitions) {
+  // clang-format off
+  const RunCase cases[] = {
+      {"bar", {"bar", "MPa", "1"}, "", 0, "0.1\n"},
+      {"litre", {"L", "USgal", "1"}, "", 0, "0.264172052358148\n"},
+      {"ksi", {"ksi", "MPa", "1"}, "", 0, "6.89475729316836\n"},
+      {"megametre", {"Mm", "m", "1"}, "", 0, "1000000\n"},
+      {"micrometre", {"µm", "mm", "1"}, "", 0, "0.001\n"},
+      {"megalitre, not mL", {"Ml", "m3", "1"}, "", 0, "1000\n"},
+      {"both outside", {"bar", "ksi", "1"}, "", 0, "0.0145037737730209\n"},
+      {"kN/m3", {"kN/m3", "kgf/m3", "1"}, "", 0, "101.971621297793\n"},
+      {"records say so", {"--format", "csv", "bar", "kPa", "1"}, "",
+       0, "pressure,bar,kPa,1,100,ok,,definition\n"},
+      {"batch", {"--batch"}, "pressure\tmbar\tPa\t2\n", 0, "200\n"},
+  };
+  // clang-format on
+  for (const RunCase& c : cases) Check(c);
+}
+
+TEST(UnitMeaning, ExplainSaysNoListedFactorExists) {
+  const Outcome run = RunWith({"--explain", "bar", "MPa"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out,
+            "no listed factor: \"bar\" is no unit of the catalogue; converted by the exact "
+            "definitions below, rounded once\n"
+            "definition factor 0.1\n"
+            "exact ratio       0.1\n"
+            "trusted digits    15\n"
+            "1 bar = 100000 Pa\n"
+            "1 MPa = 1000000 Pa\n"
+            "  bar = 100 kPa (NIST SP 811, B.8)\n"
+            "  Pa = 1 N/m2 (SI Brochure, Table 4)\n");
+  const Outcome json = RunWith({"--explain", "--format", "json", "L", "m3"});
+  EXPECT_NE(json.out.find("\"basis\":\"definition\""), std::string::npos) << json.out;
+}
+
+TEST(UnitMeaning, DimensionsThatFitNoCategoryAreNamed) {
+  // clang-format off
+  const RunCase cases[] = {
+      {"a mass", {"kg", "lb", "1"}, "", 1, "", "\"kg\" has the dimension kg (a mass)"},
+      {"no category", {"m/s", "km/h", "1"}, "", 1, "", "\"m/s\" has the dimension m s^-1, which is no category's"},
+      {"temperature in an expression", {"K/s", "K", "1"}, "", 1, "", "temperatures convert by their names alone"},
+      {"ton", {"ton", "kgf", "1"}, "", 1, "", "\"ton\" names no one size"},
+      {"case decides the prefix", {"Mpa", "kPa", "1"}, "", 1, "", "\"Mpa\" could be MPa or mPa"},
+      {"a category's unit against another's", {"bar", "km", "1"}, "", 1, "",
+       "\"bar\" is a unit of pressure and \"km\" of length"},
+  };
+  // clang-format on
+  for (const RunCase& c : cases) Check(c);
+}
+
+}  // namespace
+}  // namespace kanzaro::cli
