@@ -71,16 +71,49 @@ bool SplitNames(std::string_view line, std::array<std::string_view, 3>& names,
 
 void AppendFieldCountError(std::string_view line, std::string& out) {
   const auto count = static_cast<std::size_t>(std::count(line.begin(), line.end(), '\t')) + 1;
-  out += "error: expected 4 TAB-separated fields (CATEGORY FROM TO VALUE), got ";
+  out += "error: expected 4 TAB-separated fields (CATEGORY FROM TO VALUE) or 3 (FROM TO VALUE), got ";
   out += std::to_string(count);
+}
+
+// What a line converted by, for its record; a line without a category also
+// the one inferred.
+struct LineFacts {
+  std::string_view basis;
+  bool three_fields = false;
+  std::string_view inferred_category;  // empty until found
+};
+
+// FROM<TAB>TO<TAB>VALUE, the category inferred as the arguments infer it.
+// False, with nothing written, for a line that is not three fields or whose
+// first field is a category (a line missing its value).
+bool ResolveThreeFieldRequest(std::string_view line, ResolvedUnits& units,
+                              std::string_view& value, std::string& out, LineFacts& facts) {
+  const std::size_t first_tab = line.find('\t');
+  if (first_tab == std::string_view::npos) return false;
+  const std::size_t second_tab = line.find('\t', first_tab + 1);
+  if (second_tab == std::string_view::npos) return false;
+  const std::string_view from = line.substr(0, first_tab);
+  const std::string_view to = line.substr(first_tab + 1, second_tab - first_tab - 1);
+  if (FindCategory(from) && CategoriesWithUnit(from).empty()) return false;
+  value = line.substr(second_tab + 1);
+  facts.three_fields = true;
+  std::string error;
+  if (!ResolveInferredUnits(from, to, units, error)) {
+    out += error;
+    return true;
+  }
+  facts.inferred_category = UnitCatalogue::Category(units.category).ascii;
+  return true;
 }
 
 // CATEGORY, FROM and TO split off and looked up by name (or index); the rest
 // of the line is `value`. On failure the error goes to `out`.
 bool ResolveNamedRequest(std::string_view line, ResolvedUnits& units, std::string_view& value,
-                         std::string& out) {
+                         std::string& out, LineFacts& facts) {
   std::array<std::string_view, 3> names;
   if (!SplitNames(line, names, value)) {
+    const std::size_t start = out.size();
+    if (ResolveThreeFieldRequest(line, units, value, out, facts)) return out.size() == start;
     AppendFieldCountError(line, out);
     return false;
   }
@@ -93,40 +126,40 @@ bool ResolveNamedRequest(std::string_view line, ResolvedUnits& units, std::strin
 // Converts one batch line, appending its output to `out`. The value is not
 // searched for a fourth TAB up front: a value holding one is no number and
 // so never converts, and only then does the field count replace the error.
-// `basis` is set to what the line converts by once its names are found.
+// `facts` are set once the line's names are found.
 template <typename Convert>
 [[gnu::always_inline]] inline bool ConvertRequestLineWith(std::string_view line, std::string& out,
-                                                          FactorSource factors,
-                                                          std::string_view& basis,
+                                                          FactorSource factors, LineFacts& facts,
                                                           Convert convert) {
   const std::size_t line_start = out.size();
   ResolvedUnits units;
   std::string_view value;
-  if (ReadIndexRequest(line, units, value) || ResolveNamedRequest(line, units, value, out)) {
-    basis = BasisOf(units, factors);
+  if (ReadIndexRequest(line, units, value) ||
+      ResolveNamedRequest(line, units, value, out, facts)) {
+    facts.basis = BasisOf(units, factors);
     if (convert(units, value, out)) return true;
   }
   if (value.find('\t') != std::string_view::npos) {
     out.resize(line_start);
     AppendFieldCountError(line, out);
-    basis = {};
+    facts = {};
   }
   return false;
 }
 
 [[gnu::always_inline]] inline bool ConvertRequestLine(std::string_view line, FactorSource factors,
-                                                      std::string& out, std::string_view& basis) {
+                                                      std::string& out, LineFacts& facts) {
   return ConvertRequestLineWith(
-      line, out, factors, basis,
+      line, out, factors, facts,
       [factors](const ResolvedUnits& units, std::string_view value, std::string& o) {
         return AppendConversion(units, factors, value, o);
       });
 }
 
 bool ConvertRequestLine(std::string_view line, FactorSource factors, const ResultStyle& style,
-                        std::string& out, std::string_view& basis) {
+                        std::string& out, LineFacts& facts) {
   return ConvertRequestLineWith(
-      line, out, factors, basis,
+      line, out, factors, facts,
       [factors, &style](const ResolvedUnits& units, std::string_view value, std::string& o) {
         return AppendConversion(units, factors, style, value, o);
       });
@@ -137,13 +170,13 @@ bool ConvertRequestLine(std::string_view line, FactorSource factors, const Resul
 template <typename ConvertLine>
 [[gnu::always_inline]] inline bool PlainOutcome(LineStatus status, std::string_view line,
                                                 ConvertLine& convert_line, std::string& out,
-                                                std::string_view& basis) {
+                                                LineFacts& facts) {
   if (status == LineStatus::kTooLong) {
     out += TooLongLine();
     return false;
   }
   const std::size_t start = out.size();
-  if (convert_line(line, out, basis)) return true;
+  if (convert_line(line, out, facts)) return true;
   // Bytes of another encoding are the likelier fault than the one named.
   if (!IsWellFormedUtf8(line)) {
     out.resize(start);
@@ -162,14 +195,17 @@ int RunLines(std::istream& in, std::ostream& out, LineOptions options, ConvertLi
   std::string_view line;
   for (LineStatus status; (status = reader.Next(line)) != LineStatus::kEnd;) {
     bool converted = false;
-    std::string_view basis;
+    LineFacts facts;
     if (options.format == OutputFormat::kPlain) {
-      converted = PlainOutcome(status, line, convert_line, writer.Line(), basis);
+      converted = PlainOutcome(status, line, convert_line, writer.Line(), facts);
     } else {
       outcome.clear();
-      converted = PlainOutcome(status, line, convert_line, outcome, basis);
+      converted = PlainOutcome(status, line, convert_line, outcome, facts);
       RequestEcho request = status == LineStatus::kTooLong ? RequestEcho{} : echo(line);
-      request.basis = basis;
+      if (facts.three_fields) {  // FROM TO VALUE: the fields move up one
+        request = {facts.inferred_category, request.category, request.from, request.to};
+      }
+      request.basis = facts.basis;
       AppendConversionRecord(options.format, request, outcome, converted, writer.Line());
     }
     all_converted = all_converted && converted;
@@ -198,16 +234,16 @@ int RunBatch(std::istream& in, std::ostream& out, LineOptions options) {
     return RunLines(
         in, out, options,
         [factors = options.factors](std::string_view line, std::string& line_out,
-                                    std::string_view& basis) {
-          return ConvertRequestLine(line, factors, line_out, basis);
+                                    LineFacts& facts) {
+          return ConvertRequestLine(line, factors, line_out, facts);
         },
         EchoOfBatchLine);
   }
   return RunLines(
       in, out, options,
       [factors = options.factors, &style](std::string_view line, std::string& line_out,
-                                          std::string_view& basis) {
-        return ConvertRequestLine(line, factors, style, line_out, basis);
+                                          LineFacts& facts) {
+        return ConvertRequestLine(line, factors, style, line_out, facts);
       },
       EchoOfBatchLine);
 }
@@ -217,8 +253,8 @@ int RunColumn(const ResolvedUnits& units, std::istream& in, std::ostream& out,
   return RunLines(
       in, out, options,
       [&units, factors = options.factors, &style = StyleOf(options)](
-          std::string_view value, std::string& line, std::string_view& basis) {
-        basis = BasisOf(units, factors);
+          std::string_view value, std::string& line, LineFacts& facts) {
+        facts.basis = BasisOf(units, factors);
         return AppendConversion(units, factors, style, value, line);
       },
       [names = options.names](std::string_view value) {

@@ -348,50 +348,70 @@ std::optional<ResolvedUnits> ResolveUnits(std::string_view category, std::string
   return units;
 }
 
-OperandsStatus ResolveOperands(std::span<const std::string_view> operands, ResolvedUnits& units,
-                               std::size_t& names_used, std::string& error) {
-  if (operands.size() < 2) return OperandsStatus::kTooFew;
-  const std::string_view first = operands[0];
-  if (const std::optional<int> category = FindCategory(first)) {
-    if (operands.size() < 3) return OperandsStatus::kTooFew;
-    names_used = 3;
-    return ResolveInCategory(*category, operands[1], operands[2], units, error)
-               ? OperandsStatus::kResolved
-               : OperandsStatus::kUnknown;
+bool ResolveInferredUnits(std::string_view from, std::string_view to, ResolvedUnits& units,
+                          std::string& error) {
+  if (DigitsValue(from)) {  // an index names a category, never a unit
+    error = UnknownCategoryError(from);
+    return false;
   }
-  if (DigitsValue(first)) {  // an index names a category, never a unit
-    error = UnknownCategoryError(first);
-    return OperandsStatus::kUnknown;
-  }
-  const std::vector<int> categories = CategoriesWithUnit(first);
+  const std::vector<int> categories = CategoriesWithUnit(from);
   if (categories.empty()) {
-    error = UnknownCategoryOrUnitError(first);
-    return OperandsStatus::kUnknown;
+    error = UnknownCategoryOrUnitError(from);
+    return false;
   }
   if (categories.size() > 1) {
-    error = "error: " + Quoted(first) + " is a unit of " + CategoryList(categories) +
+    error = "error: " + Quoted(from) + " is a unit of " + CategoryList(categories) +
             "; give the category first";
-    return OperandsStatus::kUnknown;
+    return false;
   }
-  names_used = 2;
-  const std::string_view to = operands[1];
   if (DigitsValue(to)) {
     error = "error: " + Quoted(to) + " is an index, which needs the category: CATEGORY FROM TO";
-    return OperandsStatus::kUnknown;
+    return false;
   }
   const int category = categories.front();
   if (!FindUnit(UnitCatalogue::Category(category), to)) {
     if (const std::vector<int> elsewhere = CategoriesWithUnit(to);
         !elsewhere.empty() &&
         std::find(elsewhere.begin(), elsewhere.end(), category) == elsewhere.end()) {
-      error = "error: " + Quoted(first) + " is a unit of " +
+      error = "error: " + Quoted(from) + " is a unit of " +
               std::string(UnitCatalogue::Category(category).ascii) + " and " + Quoted(to) + " of " +
               CategoryList(elsewhere) + "; FROM and TO must be of one category";
-      return OperandsStatus::kUnknown;
+      return false;
     }
   }
-  return ResolveInCategory(category, first, to, units, error) ? OperandsStatus::kResolved
-                                                              : OperandsStatus::kUnknown;
+  return ResolveInCategory(category, from, to, units, error);
+}
+
+namespace {
+
+// A first operand that is a category and a unit at once (時間, the category
+// time and the hour) is the unit when the next one names a unit (not by
+// index) and the one after it does not: 時間 min 2 converts 2 hours, 時間 s min 60
+// is the category form.
+bool ReadsAsUnitForm(std::span<const std::string_view> operands) {
+  if (CategoriesWithUnit(operands[0]).empty() || CategoriesWithUnit(operands[1]).empty()) {
+    return false;
+  }
+  return operands.size() < 3 || CategoriesWithUnit(operands[2]).empty();
+}
+
+}  // namespace
+
+OperandsStatus ResolveOperands(std::span<const std::string_view> operands, ResolvedUnits& units,
+                               std::size_t& names_used, std::string& error) {
+  if (operands.size() < 2) return OperandsStatus::kTooFew;
+  const std::string_view first = operands[0];
+  if (const std::optional<int> category = FindCategory(first);
+      category && !ReadsAsUnitForm(operands)) {
+    if (operands.size() < 3) return OperandsStatus::kTooFew;
+    names_used = 3;
+    return ResolveInCategory(*category, operands[1], operands[2], units, error)
+               ? OperandsStatus::kResolved
+               : OperandsStatus::kUnknown;
+  }
+  names_used = 2;
+  return ResolveInferredUnits(first, operands[1], units, error) ? OperandsStatus::kResolved
+                                                                : OperandsStatus::kUnknown;
 }
 
 }  // namespace kanzaro::cli

@@ -53,6 +53,11 @@ bool ResolveUnitsInto(std::string_view category, std::string_view from, std::str
 std::optional<ResolvedUnits> ResolveUnits(std::string_view category, std::string_view from,
                                           std::string_view to, std::string& error);
 
+// FROM TO without a category: inferred from FROM, which must name a unit (or
+// a size) of exactly one category; TO must be of the same one.
+bool ResolveInferredUnits(std::string_view from, std::string_view to, ResolvedUnits& units,
+                          std::string& error);
+
 enum class OperandsStatus {
   kResolved,
   kUnknown,  // a name is unknown, or FROM and TO are of different categories
@@ -60,7 +65,9 @@ enum class OperandsStatus {
 };
 
 // The operands [CATEGORY] FROM TO ...: CATEGORY may be left out when FROM
-// names a unit of exactly one category (an index always needs it).
+// names a unit of exactly one category (an index always needs it). A first
+// operand that is both a category and a unit (時間) is read by the others:
+// 時間 min 2 is 2 hours in minutes, 時間 s min 60 the category form.
 // `names_used` is then 2, else 3; the operands after them are the VALUEs.
 OperandsStatus ResolveOperands(std::span<const std::string_view> operands, ResolvedUnits& units,
                                std::size_t& names_used, std::string& error);

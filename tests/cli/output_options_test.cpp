@@ -67,11 +67,11 @@ TEST(OutputOptions, RecordsEchoTheRequest) {
           "\"result\":\"0.621371192\",\"status\":\"ok\",\"message\":\"\",\"basis\":\"listed\"}\n"
           "{\"category\":\"length\",\"from\":\"km\",\"to\":\"\",\"value\":\"\",\"result\":\"\","
           "\"status\":\"error\",\"message\":\"expected 4 TAB-separated fields (CATEGORY FROM TO "
-          "VALUE), got 2\",\"basis\":\"\"}\n"},
+          "VALUE) or 3 (FROM TO VALUE), got 2\",\"basis\":\"\"}\n"},
       // A fifth field's TAB never reaches a TSV field.
       {"tsv batch, tab in value", {"--batch", "--format", "tsv"}, "length\tkm\tmile\t1\t2\n",
        1, "length\tkm\tmile\t1\\x092\t\terror\texpected 4 TAB-separated fields (CATEGORY FROM TO "
-          "VALUE), got 5\t\n"},
+          "VALUE) or 3 (FROM TO VALUE), got 5\t\n"},
       {"json, quote and backslash", {"--format", "json", "length", "km", "mile", "\"\\"}, "",
        1, "{\"category\":\"length\",\"from\":\"km\",\"to\":\"mile\",\"value\":\"\\\"\\\\\","
           "\"result\":\"\",\"status\":\"error\",\"message\":\"not a number (文字列は入力できません)\","

@@ -87,5 +87,38 @@ TEST(UnitMeaning, DimensionsThatFitNoCategoryAreNamed) {
   for (const RunCase& c : cases) Check(c);
 }
 
+// 時間 is the category time and the hour: the other operands decide.
+TEST(UnitMeaning, ACategoryThatIsAUnitIsReadByTheOthers) {
+  // clang-format off
+  const RunCase cases[] = {
+      {"the unit", {"時間", "min", "2"}, "", 0, "120\n"},
+      {"the unit, values from input", {"時間", "min"}, "1\n", 0, "60\n"},
+      {"the category", {"時間", "s", "min", "60"}, "", 0, "1.00000002\n"},
+      {"the category with indices", {"時間", "0", "1", "60"}, "", 0, "1.00000002\n"},
+      {"Japanese words", {"分", "秒", "1"}, "", 0, "60\n"},
+  };
+  // clang-format on
+  for (const RunCase& c : cases) Check(c);
+}
+
+TEST(UnitMeaning, BatchLinesMayLeaveOutTheCategory) {
+  const Outcome run = RunWith({"--batch", "--format", "tsv"},
+                              "km\tmile\t1\n"
+                              "bar\tMPa\t1\n"
+                              "時間\tmin\t2\n"
+                              "length\tkm\tmile\n"  // a four-field line missing its value
+                              "xx\tmile\t1\n"
+                              "length\tkm\tmile\t1\n");
+  EXPECT_EQ(run.out,
+            "length\tkm\tmile\t1\t0.621371192\tok\t\tlisted\n"
+            "pressure\tbar\tMPa\t1\t0.1\tok\t\tdefinition\n"
+            "time\t時間\tmin\t2\t120\tok\t\tlisted\n"
+            "length\tkm\tmile\t\t\terror\texpected 4 TAB-separated fields (CATEGORY FROM TO "
+            "VALUE) or 3 (FROM TO VALUE), got 3\t\n"
+            "\txx\tmile\t1\t\terror\tunknown category or unit \"xx\"\t\n"
+            "length\tkm\tmile\t1\t0.621371192\tok\t\tlisted\n");
+  EXPECT_EQ(run.status, 1);
+}
+
 }  // namespace
 }  // namespace kanzaro::cli
