@@ -34,7 +34,8 @@ int WriteAllUnits(const ResolvedUnits& units, std::span<const std::string_view, 
       line.clear();
       if (options.format != OutputFormat::kPlain) {
         AppendConversionRecord(options.format,
-                               {names[0], names[1], name.ascii, value, BasisOf(pair, options.factors)},
+                               {names[0], names[1], name.ascii, value, BasisOf(pair, options.factors),
+                                ReferenceOf(pair)},
                                outcome, converted, line);
       } else {
         line = outcome;

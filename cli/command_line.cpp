@@ -109,7 +109,8 @@ int RunValues(const ResolvedUnits& units, const LineOptions& options,
           AppendConversion(units, options.factors, *options.style, value, outcome);
       if (!converted) status = kExitFailed;
       AppendConversionRecord(options.format,
-                             {names[0], names[1], names[2], value, BasisOf(units, options.factors)},
+                             {names[0], names[1], names[2], value, BasisOf(units, options.factors),
+                              ReferenceOf(units)},
                              outcome, converted, line);
     }
     streams.out << line << '\n';

@@ -16,9 +16,10 @@ namespace kanzaro::cli {
 // `basis` says what the result was converted by: "listed" (the table's factor,
 // as the window converts), "exact" (--exact), "definition" (FROM or TO is no
 // catalogue unit: the exact definitions) or "formula" (temperature); empty
-// when the names were not found.
-inline constexpr std::array<std::string_view, 8> kConversionFields = {
-    "category", "from", "to", "value", "result", "status", "message", "basis"};
+// when the names were not found. `reference` is "gauge" or "absolute" for
+// pressures so marked (MPaG, kPa(abs)), else empty.
+inline constexpr std::array<std::string_view, 9> kConversionFields = {
+    "category", "from", "to", "value", "result", "status", "message", "basis", "reference"};
 
 // The request as the user gave it.
 struct RequestEcho {
@@ -27,6 +28,7 @@ struct RequestEcho {
   std::string_view to;
   std::string_view value;
   std::string_view basis = {};
+  std::string_view reference = {};
 };
 
 // A --batch line split into the fields it has; a line with fewer than four

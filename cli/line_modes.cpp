@@ -79,6 +79,7 @@ void AppendFieldCountError(std::string_view line, std::string& out) {
 // the one inferred.
 struct LineFacts {
   std::string_view basis;
+  std::string_view reference;
   bool three_fields = false;
   std::string_view inferred_category;  // empty until found
 };
@@ -137,6 +138,7 @@ template <typename Convert>
   if (ReadIndexRequest(line, units, value) ||
       ResolveNamedRequest(line, units, value, out, facts)) {
     facts.basis = BasisOf(units, factors);
+    facts.reference = ReferenceOf(units);
     if (convert(units, value, out)) return true;
   }
   if (value.find('\t') != std::string_view::npos) {
@@ -206,6 +208,7 @@ int RunLines(std::istream& in, std::ostream& out, LineOptions options, ConvertLi
         request = {facts.inferred_category, request.category, request.from, request.to};
       }
       request.basis = facts.basis;
+      request.reference = facts.reference;
       AppendConversionRecord(options.format, request, outcome, converted, writer.Line());
     }
     all_converted = all_converted && converted;
@@ -255,6 +258,7 @@ int RunColumn(const ResolvedUnits& units, std::istream& in, std::ostream& out,
       [&units, factors = options.factors, &style = StyleOf(options)](
           std::string_view value, std::string& line, LineFacts& facts) {
         facts.basis = BasisOf(units, factors);
+        facts.reference = ReferenceOf(units);
         return AppendConversion(units, factors, style, value, line);
       },
       [names = options.names](std::string_view value) {

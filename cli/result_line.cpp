@@ -1,6 +1,7 @@
 // Result texts and failure lines for single conversions.
 #include "cli/result_line.h"
 
+#include "cli/unit_meaning.h"
 #include "cli/unit_messages.h"
 #include "engine/catalogue.h"
 #include "engine/number_format.h"
@@ -83,6 +84,10 @@ std::string_view BasisOf(const ResolvedUnits& units, FactorSource factors) {
   if (units.ByDefinition()) return kDefinitionBasis;
   if (units.category == UnitCatalogue::kTemperature) return "formula";
   return factors == FactorSource::kExact ? "exact" : "listed";
+}
+
+std::string_view ReferenceOf(const ResolvedUnits& units) {
+  return ReferenceWord(static_cast<PressureReference>(units.reference));
 }
 
 NumberFormat NumberFormatFor(const ResolvedUnits& units, FactorSource factors,

@@ -28,6 +28,8 @@ bool AppendConversion(const ResolvedUnits& units, FactorSource factors, const Re
 // What a result of this pair is converted by, as records name it
 // (kConversionFields' "basis").
 std::string_view BasisOf(const ResolvedUnits& units, FactorSource factors);
+// "gauge", "absolute" or empty (kConversionFields' "reference").
+std::string_view ReferenceOf(const ResolvedUnits& units);
 
 // The significant digits `style` gives a result of this pair.
 NumberFormat NumberFormatFor(const ResolvedUnits& units, FactorSource factors,

@@ -226,17 +226,21 @@ struct Side {
 };
 
 bool FindSide(int category, std::string_view name, Side& side) {
-  if (const std::optional<int> unit = FindUnit(UnitCatalogue::Category(category), name)) {
+  if (const std::optional<int> unit = FindSpelledUnit(UnitCatalogue::Category(category), name)) {
     side = {*unit, nullptr};
     return true;
   }
   if (DigitsValue(name)) return false;
   std::shared_ptr<const UnitNameMeaning> meaning = MeaningOfUnitName(name);
-  if (meaning->kind != UnitNameMeaning::Kind::kDefinition || meaning->category != category) {
+  if (meaning->kind == UnitNameMeaning::Kind::kError || meaning->category != category) {
     return false;
   }
-  side = {-1, std::move(meaning)};
+  side = {meaning->unit, std::move(meaning)};
   return true;
+}
+
+PressureReference ReferenceOf(const Side& side) {
+  return side.meaning ? side.meaning->reference : PressureReference::kNone;
 }
 
 // The meaning of a catalogue unit, for a pair whose other side has no listed factor.
@@ -256,10 +260,20 @@ bool ResolveInCategory(int category, std::string_view from, std::string_view to,
     error = UnknownUnitError(category, found_source ? to : from);
     return false;
   }
+  const PressureReference from_reference = ReferenceOf(source);
+  const PressureReference to_reference = ReferenceOf(target);
+  if (from_reference != to_reference && from_reference != PressureReference::kNone &&
+      to_reference != PressureReference::kNone) {
+    error = "error: " + MixedReferenceText(from, to, ReferenceWord(from_reference),
+                                           ReferenceWord(to_reference));
+    return false;
+  }
   // The catalogue holds at most 15 units, so the narrowing is exact.
   units = {static_cast<std::int16_t>(category), static_cast<std::int16_t>(source.unit),
            static_cast<std::int16_t>(target.unit)};
-  if (source.meaning || target.meaning) {
+  units.reference = static_cast<std::uint8_t>(
+      from_reference != PressureReference::kNone ? from_reference : to_reference);
+  if (source.unit < 0 || target.unit < 0) {
     units.definition_factor =
         DefinitionFactorOf(*MeaningOfSide(category, source), *MeaningOfSide(category, target));
   }
@@ -281,7 +295,7 @@ std::optional<int> FindCategory(std::string_view name) {
   return FindNormalized(CategorySpellings(), name);
 }
 
-std::optional<int> FindUnit(const UnitCategory& category, std::string_view name) {
+std::optional<int> FindSpelledUnit(const UnitCategory& category, std::string_view name) {
   bool is_index = false;
   if (const std::optional<int> index = FindIndex(category.units.size(), name, is_index); is_index) {
     return index;
@@ -301,6 +315,11 @@ std::optional<int> FindUnit(const UnitCategory& category, std::string_view name)
                                                  [&](std::string_view s) { return s == normalized; })) {
     return exact;
   }
+  return std::nullopt;
+}
+
+std::optional<int> FindUnit(const UnitCategory& category, std::string_view name) {
+  if (const std::optional<int> spelled = FindSpelledUnit(category, name)) return spelled;
   if (DigitsValue(name)) return std::nullopt;
   const std::shared_ptr<const UnitNameMeaning> meaning = MeaningOfUnitName(name);
   if (meaning->kind == UnitNameMeaning::Kind::kCatalogue &&

@@ -24,6 +24,9 @@ namespace kanzaro::cli {
 std::optional<int> FindCategory(std::string_view name);
 // `category` is one of UnitCatalogue::Categories().
 std::optional<int> FindUnit(const UnitCategory& category, std::string_view name);
+// FindUnit by the catalogue's spellings alone (index, display text, ASCII,
+// alias, normalised), without reading a meaning.
+std::optional<int> FindSpelledUnit(const UnitCategory& category, std::string_view name);
 // The categories with a unit of this name, or whose size the name is, in
 // catalogue order; none for an index.
 std::vector<int> CategoriesWithUnit(std::string_view name);
@@ -39,6 +42,9 @@ struct ResolvedUnits {
   // Non-zero when FROM or TO is no catalogue unit: there is no listed factor,
   // and the value is multiplied by this ratio of the two exact definitions.
   double definition_factor = 0.0;
+  // 1 when FROM and TO were marked gauge (MPaG), 2 when absolute (kPa(abs)),
+  // 0 when neither; they convert by the same factors either way.
+  std::uint8_t reference = 0;
 
   bool ByDefinition() const { return definition_factor != 0.0; }
 };

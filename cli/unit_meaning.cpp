@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -51,10 +52,12 @@ bool EqualsFolded(std::string_view a, std::string_view b) {
 }
 
 UnitNameMeaning CatalogueMeaning(int category, int unit) {
-  UnitNameMeaning found{Kind::kCatalogue, category, unit, {}, {}, false};
+  UnitNameMeaning found{Kind::kCatalogue, category, unit, {}, {}, false, {}};
   if (category < kFactorCategoryCount) found.meaning = MeaningOf(category, unit);
   return found;
 }
+
+UnitNameMeaning Compute(std::string_view name, int depth);
 
 UnitNameMeaning Failure(std::string error, bool unknown = false) {
   UnitNameMeaning failed;
@@ -108,7 +111,7 @@ UnitNameMeaning FromExpression(std::string_view name, const ExpressionReading& r
   if (const std::optional<int> unit = CatalogueUnitOf(category, meaning)) {
     return CatalogueMeaning(category, *unit);
   }
-  return {Kind::kDefinition, category, -1, meaning, {}, false};
+  return {Kind::kDefinition, category, -1, meaning, {}, false, {}};
 }
 
 UnitNameMeaning Compute(std::string_view name, int depth) {
@@ -168,7 +171,63 @@ UnitNameMeaning Compute(std::string_view name, int depth) {
   return Failure(ExpressionErrorText(name, reading), true);
 }
 
+struct Suffix {
+  std::string_view text;
+  PressureReference reference;
+};
+
+// Longest first, so that "(abs)" is not read as "abs)".
+constexpr Suffix kReferenceSuffixes[] = {
+    {"(gauge)", PressureReference::kGauge}, {"(abs)", PressureReference::kAbsolute},
+    {"gauge", PressureReference::kGauge},   {"abs", PressureReference::kAbsolute},
+    {"(G)", PressureReference::kGauge},     {"(A)", PressureReference::kAbsolute},
+    {"G", PressureReference::kGauge},       {"A", PressureReference::kAbsolute},
+};
+
+// A pressure with a gauge or absolute suffix, when the name is nothing by
+// itself: the stem's meaning with the mark. psig and psia too.
+std::optional<UnitNameMeaning> MarkedPressure(std::string_view name) {
+  std::string_view stem;
+  PressureReference reference = PressureReference::kNone;
+  if (name == "psig" || name == "psia") {
+    stem = "psi";
+    reference = name.back() == 'g' ? PressureReference::kGauge : PressureReference::kAbsolute;
+  } else {
+    for (const Suffix& suffix : kReferenceSuffixes) {
+      if (!name.ends_with(suffix.text) || name.size() == suffix.text.size()) continue;
+      stem = name.substr(0, name.size() - suffix.text.size());
+      while (!stem.empty() && stem.back() == ' ') stem.remove_suffix(1);
+      reference = suffix.reference;
+      break;
+    }
+  }
+  if (reference == PressureReference::kNone || stem.empty()) return std::nullopt;
+  UnitNameMeaning meaning = Compute(stem, 1);
+  if (meaning.kind == Kind::kError || meaning.category != categories::kPressure) return std::nullopt;
+  meaning.reference = reference;
+  return meaning;
+}
+
+UnitNameMeaning ComputeMarked(std::string_view name) {
+  UnitNameMeaning meaning = Compute(name, 0);
+  if (meaning.kind != Kind::kError) return meaning;
+  if (std::optional<UnitNameMeaning> marked = MarkedPressure(NormalizeName(name))) return *marked;
+  return meaning;
+}
+
 }  // namespace
+
+std::string_view ReferenceWord(PressureReference reference) {
+  switch (reference) {
+    case PressureReference::kGauge:
+      return "gauge";
+    case PressureReference::kAbsolute:
+      return "absolute";
+    case PressureReference::kNone:
+      break;
+  }
+  return "";
+}
 
 std::shared_ptr<const UnitNameMeaning> MeaningOfUnitName(std::string_view name) {
   constexpr std::size_t kKept = 4096;
@@ -176,7 +235,7 @@ std::shared_ptr<const UnitNameMeaning> MeaningOfUnitName(std::string_view name) 
   const std::string key(name);
   if (const auto found = kept.find(key); found != kept.end()) return found->second;
   if (kept.size() >= kKept) kept.clear();
-  auto meaning = std::make_shared<const UnitNameMeaning>(Compute(name, 0));
+  auto meaning = std::make_shared<const UnitNameMeaning>(ComputeMarked(name));
   kept.emplace(key, meaning);
   return meaning;
 }

@@ -2,6 +2,7 @@
 // expression of symbols, a word, or a name in another case, read by its size.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,6 +10,9 @@
 #include "engine/unit_expression.h"
 
 namespace kanzaro::cli {
+
+// A pressure marked as gauge (above the local atmosphere) or absolute.
+enum class PressureReference : std::uint8_t { kNone, kGauge, kAbsolute };
 
 struct UnitNameMeaning {
   enum class Kind {
@@ -22,7 +26,12 @@ struct UnitNameMeaning {
   UnitMeaning meaning;  // kDefinition, and kCatalogue in a factor category
   std::string error;
   bool unknown = false;  // kError: no reading at all, so that names near it may be suggested
+  // A pressure named with a suffix: G, (G), gauge, A, (A), abs, (abs); psig, psia.
+  PressureReference reference = PressureReference::kNone;
 };
+
+// The record word for a reference: "gauge", "absolute" or empty.
+std::string_view ReferenceWord(PressureReference reference);
 
 // The meaning of `name`, made once per name (the last few thousand names are
 // kept), so that a file repeating an expression on every line reads it once.

@@ -59,6 +59,15 @@ std::string DimensionErrorText(std::string_view name, const Dimension& dimension
   return found + ", which is the dimension of " + Alternatives(list) + "; give the category first";
 }
 
+std::string MixedReferenceText(std::string_view from, std::string_view to,
+                               std::string_view from_reference, std::string_view to_reference) {
+  return QuotedName(from) + " is " + std::string(from_reference) + " and " + QuotedName(to) + " " +
+         std::string(to_reference) +
+         ": the two differ by the local atmospheric pressure, which is not known; convert "
+         "gauge to gauge or absolute to absolute, and add the atmosphere yourself (the standard "
+         "atmosphere is 101325 Pa, 1 atm)";
+}
+
 std::string TemperatureExpressionText(std::string_view name) {
   return QuotedName(name) +
          " holds a temperature unit: temperatures convert by their names alone (degC, degF, K)";

@@ -24,6 +24,10 @@ std::string CaseAmbiguityText(std::string_view name, std::span<const std::string
 std::string DimensionErrorText(std::string_view name, const Dimension& dimension,
                                std::span<const int> categories);
 
+// FROM and TO marked one gauge, the other absolute.
+std::string MixedReferenceText(std::string_view from, std::string_view to,
+                               std::string_view from_reference, std::string_view to_reference);
+
 // A temperature within an expression.
 std::string TemperatureExpressionText(std::string_view name);
 

@@ -420,7 +420,7 @@ std::string DimensionText(const Dimension& dimension) {
     if (e == 0) continue;
     if (!text.empty()) text += ' ';
     text += kBaseUnits[i];
-    if (e != 1) text += "^" + std::to_string(e);
+    if (e != 1) text.append(1, '^').append(std::to_string(e));
   }
   return text.empty() ? "1" : text;
 }

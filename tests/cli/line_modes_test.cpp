@@ -46,7 +46,7 @@ const LineCase kBatchLines[] = {
     {"input overflows",       "length\tm\tm\t1e999",         kOverflow,     false},
     {"unknown category",      "lenght\tm\tmm\t1",            "error: unknown category \"lenght\"; did you mean length?", false},
     {"unknown source",        "length\tkg\tmm\t1",           "error: unknown unit \"kg\" in length; \"kg\" has the dimension kg (a mass), which is no category's; a weight is a force: kgf, tf, lbf, N", false},
-    {"unknown target",        "pressure\tPa\tpsia\t1",       "error: unknown unit \"psia\" in pressure; did you mean psi?", false},
+    {"unknown target",        "pressure\tPa\tpsix\t1",       "error: unknown unit \"psix\" in pressure; did you mean psi?", false},
     {"unit index too big",    "angle\t0\t3\t1",              "error: unknown unit \"3\" in angle", false},
     {"three fields",          "length\tm\t1",
      "error: expected 4 TAB-separated fields (CATEGORY FROM TO VALUE) or 3 (FROM TO VALUE), got 3", false},

@@ -10,7 +10,7 @@ import json
 import subprocess
 import sys
 
-FIELDS = ["category", "from", "to", "value", "result", "status", "message", "basis"]
+FIELDS = ["category", "from", "to", "value", "result", "status", "message", "basis", "reference"]
 
 
 def run(args, data=b""):
@@ -54,7 +54,7 @@ check("csv: the fifth field's TAB is escaped", rows[3][3] == "1\\x092")
 check("csv: bad bytes escaped", rows[5][0] == "len\\xFFgth")
 check("csv: Japanese names echoed", rows[6][:3] == ["時間", "秒(s)", "日(d)"])
 check("csv: a listed factor said so", rows[0][7] == "listed")
-check("csv: a unit outside the catalogue by its definition", rows[7][4:] == ["0.1", "ok", "", "definition"])
+check("csv: a unit outside the catalogue by its definition", rows[7][4:] == ["0.1", "ok", "", "definition", ""])
 for row, line in zip(rows, plain_lines):
     if row[5] == "ok":
         check("csv: result as plain", row[4] == line)

@@ -48,7 +48,7 @@ TEST(UnitMeaning, SizesOutsideTheCatalogueConvertByDefinitions) {
       {"both outside", {"bar", "ksi", "1"}, "", 0, "0.0145037737730209\n"},
       {"kN/m3", {"kN/m3", "kgf/m3", "1"}, "", 0, "101.971621297793\n"},
       {"records say so", {"--format", "csv", "bar", "kPa", "1"}, "",
-       0, "pressure,bar,kPa,1,100,ok,,definition\n"},
+       0, "pressure,bar,kPa,1,100,ok,,definition,\n"},
       {"batch", {"--batch"}, "pressure\tmbar\tPa\t2\n", 0, "200\n"},
   };
   // clang-format on
@@ -87,6 +87,26 @@ TEST(UnitMeaning, DimensionsThatFitNoCategoryAreNamed) {
   for (const RunCase& c : cases) Check(c);
 }
 
+TEST(UnitMeaning, GaugeAndAbsoluteConvertAlikeAndNeverMix) {
+  // clang-format off
+  const RunCase cases[] = {
+      {"gauge to gauge", {"MPaG", "kPaG", "1"}, "", 0, "1000\n"},
+      {"parenthesised", {"MPa(G)", "kgf/cm2G", "1"}, "", 0, "10.19716213\n"},
+      {"absolute to absolute", {"kPa(abs)", "MPaA", "100"}, "", 0, "0.1\n"},
+      {"psig", {"psig", "kPa(gauge)", "1"}, "", 0, "6.894873272\n"},
+      {"a marked unit to an unmarked one", {"barG", "kPa", "1"}, "", 0, "100\n"},
+      {"the mark in the record", {"--format", "csv", "MPaG", "kPaG", "1"}, "",
+       0, "pressure,MPaG,kPaG,1,1000,ok,,listed,gauge\n"},
+      {"mixed", {"MPaG", "MPaA", "1"}, "", 1, "",
+       "\"MPaG\" is gauge and \"MPaA\" absolute: the two differ by the local atmospheric "
+       "pressure, which is not known"},
+      {"only on pressures", {"kmG", "m", "1"}, "", 1, "", "unknown"},
+      {"a spelling of its own is no mark", {"mmAq", "Pa", "1"}, "", 0, "9.80665\n"},
+  };
+  // clang-format on
+  for (const RunCase& c : cases) Check(c);
+}
+
 // 時間 is the category time and the hour: the other operands decide.
 TEST(UnitMeaning, ACategoryThatIsAUnitIsReadByTheOthers) {
   // clang-format off
@@ -110,13 +130,13 @@ TEST(UnitMeaning, BatchLinesMayLeaveOutTheCategory) {
                               "xx\tmile\t1\n"
                               "length\tkm\tmile\t1\n");
   EXPECT_EQ(run.out,
-            "length\tkm\tmile\t1\t0.621371192\tok\t\tlisted\n"
-            "pressure\tbar\tMPa\t1\t0.1\tok\t\tdefinition\n"
-            "time\t時間\tmin\t2\t120\tok\t\tlisted\n"
+            "length\tkm\tmile\t1\t0.621371192\tok\t\tlisted\t\n"
+            "pressure\tbar\tMPa\t1\t0.1\tok\t\tdefinition\t\n"
+            "time\t時間\tmin\t2\t120\tok\t\tlisted\t\n"
             "length\tkm\tmile\t\t\terror\texpected 4 TAB-separated fields (CATEGORY FROM TO "
-            "VALUE) or 3 (FROM TO VALUE), got 3\t\n"
-            "\txx\tmile\t1\t\terror\tunknown category or unit \"xx\"\t\n"
-            "length\tkm\tmile\t1\t0.621371192\tok\t\tlisted\n");
+            "VALUE) or 3 (FROM TO VALUE), got 3\t\t\n"
+            "\txx\tmile\t1\t\terror\tunknown category or unit \"xx\"\t\t\n"
+            "length\tkm\tmile\t1\t0.621371192\tok\t\tlisted\t\n");
   EXPECT_EQ(run.status, 1);
 }
 
