@@ -19,6 +19,7 @@
 #include "cli/output_format.h"
 #include "cli/printable_text.h"
 #include "cli/result_line.h"
+#include "cli/symbol_listing.h"
 #include "cli/unit_lookup.h"
 #include "cli/usage.h"
 #include "engine/catalogue.h"
@@ -230,6 +231,9 @@ int RunTextMode(const ParsedOptions& options, const Streams& streams) {
 void WriteAuditTable(const ParsedOptions& options, std::ostream& out) {
   WriteAudit(out, options.format);
 }
+void WriteSymbols(const ParsedOptions& options, std::ostream& out) {
+  WriteSymbolList(out, options.format);
+}
 void WriteHelp(const ParsedOptions&, std::ostream& out) { out << HelpText(); }
 void WriteVersion(const ParsedOptions&, std::ostream& out) { out << VersionText() << '\n'; }
 
@@ -251,6 +255,8 @@ ModeFunction ModeFunctionFor(Mode mode) {
       return RunTextMode<WriteHelp>;
     case Mode::kVersion:
       return RunTextMode<WriteVersion>;
+    case Mode::kListSymbols:
+      return RunTextMode<WriteSymbols>;
   }
   return RunTextMode<WriteHelp>;  // not reached: every mode is named above
 }

@@ -12,6 +12,7 @@
 #include "cli/line_reader.h"
 #include "cli/name_normalization.h"
 #include "cli/printable_text.h"
+#include "cli/resolution_cache.h"
 #include "cli/result_line.h"
 
 namespace kanzaro::cli {
@@ -99,7 +100,7 @@ bool ResolveThreeFieldRequest(std::string_view line, ResolvedUnits& units,
   value = line.substr(second_tab + 1);
   facts.three_fields = true;
   std::string error;
-  if (!ResolveInferredUnits(from, to, units, error)) {
+  if (!ResolveInferredUnitsRemembered(from, to, units, error)) {
     out += error;
     return true;
   }
@@ -119,7 +120,7 @@ bool ResolveNamedRequest(std::string_view line, ResolvedUnits& units, std::strin
     return false;
   }
   std::string error;
-  if (ResolveUnitsInto(names[0], names[1], names[2], units, error)) return true;
+  if (ResolveUnitsRemembered(names[0], names[1], names[2], units, error)) return true;
   out += error;
   return false;
 }

@@ -23,6 +23,7 @@ enum class OptionId {
   kNotation,
   kFormat,
   kEncoding,
+  kListSymbols,
 };
 
 // A set of modes, one bit each.

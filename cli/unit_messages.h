@@ -41,9 +41,20 @@ std::string NoListedFactorText(std::span<const std::string_view> outside);
 // How names are read, as --help and the manual page state it: the case rule
 // first. Wrapped for the help; the manual page reflows it.
 inline constexpr std::string_view kUnitNameRulesText =
+    "FROM and TO may also be products and quotients of unit symbols with SI\n"
+    "prefixes and integer powers (kgf/cm^2, N*m, kg/(m·s), mm²·s⁻¹, lb/cu ft; a \"/\"\n"
+    "divides by all up to the next \"/\" or \")\"), words (inches, hrs, インチ,\n"
+    "キログラム重) and units the catalogue lacks (bar, L, µm, ksi, mPa, Torr); see\n"
+    "--list-symbols. One exactly equal to a catalogue unit is that unit and\n"
+    "converts by the listed table (kN/m2 is kPa, at is kgf/cm2); any other converts\n"
+    "by the exact definitions, as --explain shows and the records' basis says.\n"
     "Case: a name is read in the case written first (Mm is a megametre, mm a\n"
     "millimetre, ML a megalitre). It matches ignoring case only when every reading\n"
     "that way has one size (KM is km, KGF/CM2 kgf/cm2, PSI psi), and is refused\n"
-    "when case would decide a prefix or a unit (MPA is MPa or mPa, MM Mm or mm).\n";
+    "when case would decide a prefix or a unit (MPA is MPa or mPa, MM Mm or mm).\n"
+    "Gauge and absolute: a pressure marked G, (G), gauge, A, (A), abs or (abs)\n"
+    "(MPaG, kPa(abs); also psig, psia) converts to one of the same mark by the\n"
+    "same factors; gauge against absolute is refused, the local atmosphere being\n"
+    "unknown (add it yourself: the standard atmosphere is 101325 Pa).\n";
 
 }  // namespace kanzaro::cli

@@ -107,6 +107,24 @@ TEST(UnitMeaning, GaugeAndAbsoluteConvertAlikeAndNeverMix) {
   for (const RunCase& c : cases) Check(c);
 }
 
+TEST(UnitMeaning, ListSymbolsShowsEachDefinition) {
+  const Outcome plain = RunWith({"--list-symbols"});
+  EXPECT_EQ(plain.status, 0);
+  for (const char* line : {"  bar     bar = 100 kPa (NIST SP 811, B.8) [prefixes]\n",
+                           "  at      technical atmosphere = 1 kgf/cm2 (NIST SP 811, B.8)\n",
+                           "  in      inch = 0.0254 m (NIST SP 811, B.8)\n",
+                           "  インチ = in\n"}) {
+    EXPECT_NE(plain.out.find(line), std::string::npos) << line;
+  }
+  const Outcome csv = RunWith({"--list-symbols", "--format", "csv"});
+  EXPECT_TRUE(csv.out.starts_with("symbol,name,dimension,si_value,definition,source,prefixes\n"));
+  EXPECT_NE(csv.out.find("\nksi,kilopound-force per square inch,m^-1 kg s^-2,"
+                         "6894757.29316836133672...,1000 lbf/in2,\"NIST SP 811, B.8\",no\n"),
+            std::string::npos)
+      << csv.out;
+  EXPECT_EQ(RunWith({"--list-symbols", "length"}).status, 2);
+}
+
 // 時間 is the category time and the hour: the other operands decide.
 TEST(UnitMeaning, ACategoryThatIsAUnitIsReadByTheOthers) {
   // clang-format off
