@@ -10,12 +10,15 @@
 
 namespace kanzaro::cli {
 
-// ResolveUnitsInto, remembered (the last few thousand requests of the thread).
-bool ResolveUnitsRemembered(std::string_view category, std::string_view from, std::string_view to,
-                            ResolvedUnits& units, std::string& error);
+// ResolveUnitsInto, remembered (the last few thousand requests of the
+// thread) by `names`, the line's text from CATEGORY to the end of TO.
+bool ResolveUnitsRemembered(std::string_view names, std::string_view category,
+                            std::string_view from, std::string_view to, ResolvedUnits& units,
+                            std::string& error);
 
-// ResolveInferredUnits, remembered.
-bool ResolveInferredUnitsRemembered(std::string_view from, std::string_view to,
-                                    ResolvedUnits& units, std::string& error);
+// ResolveInferredUnits, remembered by `names`, the text from FROM to the end of TO.
+bool ResolveInferredUnitsRemembered(std::string_view names, std::string_view from,
+                                    std::string_view to, ResolvedUnits& units,
+                                    std::string& error);
 
 }  // namespace kanzaro::cli

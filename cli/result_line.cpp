@@ -60,17 +60,25 @@ ConversionRequest RequestFor(const ResolvedUnits& units, FactorSource factors,
 
 }  // namespace
 
+namespace {
+
+// Out of the line of the listed path, which every catalogue pair takes.
+[[gnu::noinline]] bool AppendConversionByDefinition(const ResolvedUnits& units,
+                                                    std::string_view value, std::string& line) {
+  const ConvertedValue converted = ConvertByFactor(units.definition_factor, value, ".");
+  if (converted.status.Outcome == ConversionOutcome::Converted) {
+    AppendNumber(line, converted.value, ".");
+    return true;
+  }
+  line += FailureLine(converted.status);
+  return false;
+}
+
+}  // namespace
+
 bool AppendConversion(const ResolvedUnits& units, FactorSource factors, std::string_view value,
                       std::string& line) {
-  if (units.ByDefinition()) {
-    const ConvertedValue converted = ConvertByFactor(units.definition_factor, value, ".");
-    if (converted.status.Outcome == ConversionOutcome::Converted) {
-      AppendNumber(line, converted.value, ".");
-      return true;
-    }
-    line += FailureLine(converted.status);
-    return false;
-  }
+  if (units.ByDefinition()) [[unlikely]] return AppendConversionByDefinition(units, value, line);
   const ConversionRequest request = RequestFor(units, factors, value);
   // The result goes straight into the caller's line, with no text of its own.
   const ConversionStatus status = IsTemperatureIdentity(units) ? ConvertIdentity(request, line)

@@ -274,6 +274,7 @@ bool ResolveInCategory(int category, std::string_view from, std::string_view to,
   units.reference = static_cast<std::uint8_t>(
       from_reference != PressureReference::kNone ? from_reference : to_reference);
   if (source.unit < 0 || target.unit < 0) {
+    units.by_definition = true;
     units.definition_factor =
         DefinitionFactorOf(*MeaningOfSide(category, source), *MeaningOfSide(category, target));
   }

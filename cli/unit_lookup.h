@@ -39,14 +39,17 @@ struct ResolvedUnits {
   std::int16_t category = 0;
   std::int16_t source = 0;  // -1 when FROM is no catalogue unit
   std::int16_t target = 0;  // -1 when TO is no catalogue unit
-  // Non-zero when FROM or TO is no catalogue unit: there is no listed factor,
-  // and the value is multiplied by this ratio of the two exact definitions.
-  double definition_factor = 0.0;
   // 1 when FROM and TO were marked gauge (MPaG), 2 when absolute (kPa(abs)),
   // 0 when neither; they convert by the same factors either way.
   std::uint8_t reference = 0;
+  // Set when FROM or TO is no catalogue unit: there is no listed factor, and
+  // the value is multiplied by `definition_factor`, the ratio of the two exact
+  // definitions. A flag of its own, which the listed path tests in one byte;
+  // both fit beside the indices, so that the whole stays 16 bytes.
+  bool by_definition = false;
+  double definition_factor = 0.0;
 
-  bool ByDefinition() const { return definition_factor != 0.0; }
+  bool ByDefinition() const { return by_definition; }
 };
 
 // Looks up all three names into `units`, returning whether all three were
