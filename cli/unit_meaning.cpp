@@ -168,7 +168,10 @@ UnitNameMeaning Compute(std::string_view name, int depth) {
     });
     return agree ? first : Failure(CaseAmbiguityText(name, readings));
   }
-  return Failure(ExpressionErrorText(name, reading), true);
+  // A symbol with a prefix it never takes is told so, not offered a near name.
+  const bool foreign_prefix = reading.error == ExpressionError::kUnknownName &&
+                              SymbolWithForeignPrefix(reading.culprit).has_value();
+  return Failure(ExpressionErrorText(name, reading), !foreign_prefix);
 }
 
 struct Suffix {

@@ -370,6 +370,18 @@ std::optional<std::string_view> UnitWordMeaning(std::string_view text) {
   return std::nullopt;
 }
 
+std::optional<int> SymbolWithForeignPrefix(std::string_view name) {
+  for (std::size_t i = 0; i < std::size(kUnitSymbols); ++i) {
+    const UnitSymbol& s = kUnitSymbols[i];
+    if (s.takes_prefixes || name.size() <= s.symbol.size() || !name.ends_with(s.symbol)) continue;
+    const std::string_view head = name.substr(0, name.size() - s.symbol.size());
+    for (const UnitPrefix& prefix : kUnitPrefixes) {
+      if (head == prefix.symbol) return static_cast<int>(i);
+    }
+  }
+  return std::nullopt;
+}
+
 std::vector<int> CategoriesOfDimension(const Dimension& dimension) {
   std::vector<int> found;
   for (int c = 0; c < kCategoryCount; ++c) {

@@ -176,7 +176,8 @@ inline constexpr UnitWord kUnitWords[] = {
     {"US gallon", "USgal"}, {"ガロン", "USgal"},
     {"imp gal", "impgal"}, {"UK gal", "impgal"}, {"imperial gallon", "impgal"},
     // mass and force
-    {"gram", "g"}, {"grams", "g"}, {"グラム", "g"}, {"キログラム", "kg"}, {"トン", "t"},
+    {"gram", "g"}, {"grams", "g"}, {"グラム", "g"}, {"キログラム", "kg"}, {"kgs", "kg"},
+    {"トン", "t"},
     {"tonne", "t"}, {"tonnes", "t"},
     {"pound", "lb"}, {"pounds", "lb"}, {"lbs", "lb"}, {"ポンド", "lb"},
     {"newton", "N"}, {"newtons", "N"}, {"ニュートン", "N"}, {"キロニュートン", "kN"},

@@ -87,6 +87,30 @@ TEST(UnitMeaning, DimensionsThatFitNoCategoryAreNamed) {
   for (const RunCase& c : cases) Check(c);
 }
 
+// A name near a unit of another size is never offered that unit as if it
+// were a slip: a known unit is that unit, or is named for what it is.
+TEST(UnitMeaning, NoSuggestionOffersAnotherSize) {
+  // clang-format off
+  const RunCase cases[] = {
+      {"gradian is the gon", {"gradian", "grad", "1"}, "", 0, "1\n"},
+      {"at is kgf/cm2", {"at", "kgf/cm2", "1"}, "", 0, "1\n"},
+      {"mPa, not MPa", {"mPa", "Pa", "1"}, "", 0, "0.001\n"},
+      {"ksi, not psi", {"ksi", "psi", "1"}, "", 0, "1000\n"},
+      {"mil, not mile", {"mil", "mm", "1"}, "", 0, "0.0254\n"},
+      {"Torr, not mmHg", {"Torr", "mmHg", "1"}, "", 0, "0.999999857533699\n"},
+      {"tonf, not tf", {"tonf", "lbf", "1"}, "", 0, "2000\n"},
+      {"imp gal", {"imp gal", "USgal", "1"}, "", 0, "1.20094992550486\n"},
+      {"ton", {"ton", "t", "1"}, "", 1, "", "\"ton\" names no one size: it may be the short ton"},
+      {"kg, a mass", {"kgs", "N", "1"}, "", 1, "", "(a mass), which is no category's; a weight is a force"},
+      {"a prefix a unit never takes", {"Mft", "m", "1"}, "", 1, "",
+       "\"Mft\" is no unit: SI prefixes are not used with ft (foot)\n"},
+      {"a slip still gets its suggestion", {"pressure", "atmm", "Pa", "1"}, "", 1, "",
+       "did you mean atm?"},
+  };
+  // clang-format on
+  for (const RunCase& c : cases) Check(c);
+}
+
 TEST(UnitMeaning, GaugeAndAbsoluteConvertAlikeAndNeverMix) {
   // clang-format off
   const RunCase cases[] = {
