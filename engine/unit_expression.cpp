@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::string_view kMiddleDot = "\u30FB";
 constexpr std::string_view kTimesSign = "\u00D7";
-constexpr int kMaxPower = 12;  // beyond any unit; keeps the integers small
+constexpr int kMaxPower = 12;  // of a factor and of a base unit: beyond any unit, and small
 constexpr int kMaxDepth = 8;   // of parentheses
 
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -41,41 +41,38 @@ ExactQuantity Raised(const ExactQuantity& q, int power) {
   return result;
 }
 
-Dimension Scaled(const Dimension& d, int power) {
-  Dimension result;
-  for (std::size_t i = 0; i < d.exponents.size(); ++i) {
-    result.exponents[i] = static_cast<std::int8_t>(d.exponents[i] * power);
+// `factor` multiplied into `into`, raised to `power`; false, with `into`
+// unchanged, when a power or an exponent of the dimension would pass
+// kMaxPower, so that no input can make the integers grow without bound.
+bool MultiplyInto(UnitMeaning& into, const UnitMeaning& factor, int power) {
+  Dimension dimension;
+  for (std::size_t i = 0; i < dimension.exponents.size(); ++i) {
+    const int exponent = into.dimension.exponents[i] + factor.dimension.exponents[i] * power;
+    if (std::abs(exponent) > kMaxPower) return false;
+    dimension.exponents[i] = static_cast<std::int8_t>(exponent);
   }
-  return result;
-}
-
-Dimension Plus(const Dimension& a, const Dimension& b) {
-  Dimension result;
-  for (std::size_t i = 0; i < a.exponents.size(); ++i) {
-    result.exponents[i] = static_cast<std::int8_t>(a.exponents[i] + b.exponents[i]);
-  }
-  return result;
-}
-
-// `factor` multiplied into `into`, raised to `power`.
-void MultiplyInto(UnitMeaning& into, const UnitMeaning& factor, int power) {
-  into.dimension = Plus(into.dimension, Scaled(factor.dimension, power));
-  into.value = Times(into.value, Raised(factor.value, power));
+  std::vector<UnitFactor> factors = into.factors;
   for (UnitFactor f : factor.factors) {
     f.power *= power;
-    auto same = std::find_if(into.factors.begin(), into.factors.end(), [&](const UnitFactor& g) {
+    auto same = std::find_if(factors.begin(), factors.end(), [&](const UnitFactor& g) {
       return g.symbol == f.symbol && g.prefix_exponent == f.prefix_exponent;
     });
-    if (same == into.factors.end()) {
-      into.factors.push_back(f);
+    if (same == factors.end()) {
+      factors.push_back(f);
+      same = factors.end() - 1;
     } else {
       same->power += f.power;
     }
+    if (std::abs(same->power) > kMaxPower) return false;
   }
-  std::erase_if(into.factors, [](const UnitFactor& f) { return f.power == 0; });
-  std::sort(into.factors.begin(), into.factors.end(), [](const UnitFactor& a, const UnitFactor& b) {
+  std::erase_if(factors, [](const UnitFactor& f) { return f.power == 0; });
+  std::sort(factors.begin(), factors.end(), [](const UnitFactor& a, const UnitFactor& b) {
     return a.symbol != b.symbol ? a.symbol < b.symbol : a.prefix_exponent < b.prefix_exponent;
   });
+  into.dimension = dimension;
+  into.value = Times(into.value, Raised(factor.value, power));
+  into.factors = std::move(factors);
+  return true;
 }
 
 UnitMeaning SymbolMeaning(int symbol, int prefix_exponent) {
@@ -266,6 +263,7 @@ class Parser {
   bool Factor(UnitMeaning& product, int sign, int& power_word, int depth) {
     if (AtEnd()) return Fail(ExpressionError::kSyntax, "");
     if (text_[at_] == '(') {
+      const std::size_t start_of_group = at_;
       if (depth >= kMaxDepth) return Fail(ExpressionError::kSyntax, text_.substr(at_));
       ++at_;
       SkipSpaces();
@@ -276,7 +274,9 @@ class Parser {
       ++at_;
       int power = 1;
       if (!Power(power, false)) return false;
-      MultiplyInto(product, group, sign * power * power_word);
+      if (!MultiplyInto(product, group, sign * power * power_word)) {
+        return Fail(ExpressionError::kSyntax, text_.substr(start_of_group));
+      }
       return true;
     }
     const std::size_t start = at_;
@@ -341,7 +341,7 @@ class Parser {
       result_.ambiguity = reading.ambiguity;
       return Fail(ExpressionError::kAmbiguousUnit, name);
     }
-    MultiplyInto(product, reading.meaning, power);
+    if (!MultiplyInto(product, reading.meaning, power)) return Fail(ExpressionError::kSyntax, name);
     return true;
   }
 

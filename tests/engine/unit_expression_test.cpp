@@ -109,6 +109,9 @@ TEST(UnitExpression, RefusesWhatIsNoOneUnit) {
       {"Mpa", ExpressionError::kCaseAmbiguous}, {"MM", ExpressionError::kCaseAmbiguous},
       {"US", ExpressionError::kUnknownName},  // no microsecond: u is micro in lower case only
       {"", ExpressionError::kSyntax},
+      // Powers stay small, whatever the nesting: no input makes the integers grow.
+      {"(m^12)^2", ExpressionError::kSyntax},   {"m^12 m", ExpressionError::kSyntax},
+      {"m^12 in", ExpressionError::kSyntax},    {"((((((((((m))))))))))", ExpressionError::kSyntax},
   };
   for (const ErrorCase& c : cases) {
     EXPECT_EQ(ReadUnitExpression(c.text).error, c.error) << '"' << c.text << '"';
