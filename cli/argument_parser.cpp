@@ -13,7 +13,6 @@
 namespace kanzaro::cli {
 namespace {
 
-constexpr std::size_t kOptionCount = static_cast<std::size_t>(OptionId::kListSymbols) + 1;
 
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 

@@ -121,6 +121,7 @@ constexpr bool RowsInIdOrder() {
   return true;
 }
 static_assert(RowsInIdOrder(), "Option(id) indexes the table by its id");
+static_assert(std::size(kOptions) == kOptionCount, "kOptionCount names the last id");
 
 }  // namespace
 
