@@ -13,7 +13,6 @@
 namespace kanzaro::cli {
 namespace {
 
-
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 // "-x" with one letter; "-e" and "-E" excluded, since "-e5" style VALUEs

@@ -73,8 +73,8 @@ void AppendConversionRecord(OutputFormat format, const RequestEcho& echo, std::s
     message = outcome.starts_with(kErrorPrefix) ? outcome.substr(kErrorPrefix.size()) : outcome;
   }
   const std::array<std::string_view, kConversionFields.size()> values = {
-      echo.category, echo.from, echo.to, echo.value, result, converted ? "ok" : "error", message,
-      echo.basis, echo.reference};
+      echo.category, echo.from,  echo.to,       echo.value, result, converted ? "ok" : "error",
+      message,       echo.basis, echo.reference};
   // The result and the status are the program's own number text and words.
   if (format == OutputFormat::kJson && NeedsNoEscaping(echo.category) &&
       NeedsNoEscaping(echo.from) && NeedsNoEscaping(echo.to) && NeedsNoEscaping(echo.value) &&

@@ -18,8 +18,8 @@ namespace {
 constexpr int kShownDigits = 21;
 
 constexpr std::array<std::string_view, 9> kFields = {
-    "category", "from",           "to",           "basis",      "factor",
-    "exact_ratio", "from_definition", "to_definition", "symbols"};
+    "category",        "from",          "to",     "basis", "factor", "exact_ratio",
+    "from_definition", "to_definition", "symbols"};
 
 // "1 bar = 100000 Pa"
 std::string SizeLine(std::string_view name, const UnitNameMeaning& meaning) {

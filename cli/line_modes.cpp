@@ -70,7 +70,8 @@ bool SplitNames(std::string_view line, std::array<std::string_view, 3>& names,
 
 void AppendFieldCountError(std::string_view line, std::string& out) {
   const auto count = static_cast<std::size_t>(std::count(line.begin(), line.end(), '\t')) + 1;
-  out += "error: expected 4 TAB-separated fields (CATEGORY FROM TO VALUE) or 3 (FROM TO VALUE), got ";
+  out +=
+      "error: expected 4 TAB-separated fields (CATEGORY FROM TO VALUE) or 3 (FROM TO VALUE), got ";
   out += std::to_string(count);
 }
 
@@ -88,8 +89,8 @@ struct LineFacts {
 // FROM<TAB>TO<TAB>VALUE, the category inferred as the arguments infer it.
 // False, with nothing written, for a line that is not three fields or whose
 // first field is a category (a line missing its value).
-bool ResolveThreeFieldRequest(std::string_view line, ResolvedUnits& units,
-                              std::string_view& value, std::string& out, LineFacts* facts) {
+bool ResolveThreeFieldRequest(std::string_view line, ResolvedUnits& units, std::string_view& value,
+                              std::string& out, LineFacts* facts) {
   const std::size_t first_tab = line.find('\t');
   if (first_tab == std::string_view::npos) return false;
   const std::size_t second_tab = line.find('\t', first_tab + 1);
@@ -120,7 +121,8 @@ bool ResolveNamedRequest(std::string_view line, ResolvedUnits& units, std::strin
     return false;
   }
   std::string error;
-  const auto names_length = static_cast<std::size_t>(names[2].data() + names[2].size() - line.data());
+  const auto names_length =
+      static_cast<std::size_t>(names[2].data() + names[2].size() - line.data());
   if (ResolveUnitsRemembered(line.substr(0, names_length), names[0], names[1], names[2], units,
                              error)) {
     return true;
@@ -135,13 +137,11 @@ bool ResolveNamedRequest(std::string_view line, ResolvedUnits& units, std::strin
 // `facts`, when not null (records), are set once the line's names are found.
 template <typename Convert>
 [[gnu::always_inline]] inline bool ConvertRequestLineWith(std::string_view line, std::string& out,
-                                                          LineFacts* facts,
-                                                          Convert convert) {
+                                                          LineFacts* facts, Convert convert) {
   const std::size_t line_start = out.size();
   ResolvedUnits units;
   std::string_view value;
-  if (ReadIndexRequest(line, units, value) ||
-      ResolveNamedRequest(line, units, value, out, facts)) {
+  if (ReadIndexRequest(line, units, value) || ResolveNamedRequest(line, units, value, out, facts)) {
     if (facts != nullptr) *facts = {true, units, facts->three_fields, facts->inferred_category};
     if (convert(units, value, out)) return true;
   }

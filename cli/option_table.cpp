@@ -12,9 +12,9 @@ namespace kanzaro::cli {
 namespace {
 
 constexpr ModeSet kConversionModes = ModeBit(Mode::kConvert) | ModeBit(Mode::kBatch);
-constexpr ModeSet kOutputModes =
-    kConversionModes | ModeBit(Mode::kExplain) | ModeBit(Mode::kAudit) | ModeBit(Mode::kList) |
-    ModeBit(Mode::kListSymbols);
+constexpr ModeSet kOutputModes = kConversionModes | ModeBit(Mode::kExplain) |
+                                 ModeBit(Mode::kAudit) | ModeBit(Mode::kList) |
+                                 ModeBit(Mode::kListSymbols);
 
 // The words of each choice, in the order of their enumerators.
 constexpr std::string_view kDigitsWords[] = {"auto"};

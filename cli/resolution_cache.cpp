@@ -18,11 +18,12 @@ struct Remembered {
 // names were seen before.
 struct TransparentHash {
   using is_transparent = void;
-  std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  std::size_t operator()(std::string_view text) const {
+    return std::hash<std::string_view>{}(text);
+  }
 };
 
-using RememberedMap =
-    std::unordered_map<std::string, Remembered, TransparentHash, std::equal_to<>>;
+using RememberedMap = std::unordered_map<std::string, Remembered, TransparentHash, std::equal_to<>>;
 
 template <typename Resolve>
 bool ResolveOnce(RememberedMap& kept, std::string_view key, ResolvedUnits& units,
@@ -55,8 +56,7 @@ bool ResolveUnitsRemembered(std::string_view names, std::string_view category,
 }
 
 bool ResolveInferredUnitsRemembered(std::string_view names, std::string_view from,
-                                    std::string_view to, ResolvedUnits& units,
-                                    std::string& error) {
+                                    std::string_view to, ResolvedUnits& units, std::string& error) {
   thread_local RememberedMap kept;
   return ResolveOnce(kept, names, units, error, [&](ResolvedUnits& u, std::string& e) {
     return ResolveInferredUnits(from, to, u, e);

@@ -18,7 +18,6 @@ bool ResolveUnitsRemembered(std::string_view names, std::string_view category,
 
 // ResolveInferredUnits, remembered by `names`, the text from FROM to the end of TO.
 bool ResolveInferredUnitsRemembered(std::string_view names, std::string_view from,
-                                    std::string_view to, ResolvedUnits& units,
-                                    std::string& error);
+                                    std::string_view to, ResolvedUnits& units, std::string& error);
 
 }  // namespace kanzaro::cli

@@ -78,7 +78,8 @@ namespace {
 
 bool AppendConversion(const ResolvedUnits& units, FactorSource factors, std::string_view value,
                       std::string& line) {
-  if (units.ByDefinition()) [[unlikely]] return AppendConversionByDefinition(units, value, line);
+  if (units.ByDefinition()) [[unlikely]]
+    return AppendConversionByDefinition(units, value, line);
   const ConversionRequest request = RequestFor(units, factors, value);
   // The result goes straight into the caller's line, with no text of its own.
   const ConversionStatus status = IsTemperatureIdentity(units) ? ConvertIdentity(request, line)

@@ -31,8 +31,13 @@ void WriteSymbolList(std::ostream& out, OutputFormat format) {
       const std::string value =
           s.ambiguity.empty() ? ExpansionOf(meaning.value, 21) : std::string();
       const std::string_view definition = s.ambiguity.empty() ? s.definition : s.ambiguity;
-      const std::array<std::string_view, kFields.size()> values = {
-          s.symbol, s.name, dimension, value, definition, s.source, s.takes_prefixes ? "yes" : "no"};
+      const std::array<std::string_view, kFields.size()> values = {s.symbol,
+                                                                   s.name,
+                                                                   dimension,
+                                                                   value,
+                                                                   definition,
+                                                                   s.source,
+                                                                   s.takes_prefixes ? "yes" : "no"};
       table.Row(values);
     }
     return;

@@ -312,8 +312,9 @@ std::optional<int> FindSpelledUnit(const UnitCategory& category, std::string_vie
     }
   }
   const std::string normalized = NormalizeName(name);
-  if (const std::optional<int> exact = OnlyMatch(UnitSpellings(CategoryIndexOf(category)),
-                                                 [&](std::string_view s) { return s == normalized; })) {
+  if (const std::optional<int> exact =
+          OnlyMatch(UnitSpellings(CategoryIndexOf(category)),
+                    [&](std::string_view s) { return s == normalized; })) {
     return exact;
   }
   return std::nullopt;

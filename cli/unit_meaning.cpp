@@ -93,6 +93,17 @@ std::string_view AsciiOf(const CatalogueSpelling& spelling) {
       .ascii;
 }
 
+// The ASCII spellings of `spellings` added to `readings`, each once.
+void AddReadings(const std::vector<const CatalogueSpelling*>& spellings,
+                 std::vector<std::string>& readings) {
+  for (const CatalogueSpelling* spelling : spellings) {
+    const std::string ascii(AsciiOf(*spelling));
+    if (std::find(readings.begin(), readings.end(), ascii) == readings.end()) {
+      readings.push_back(ascii);
+    }
+  }
+}
+
 UnitNameMeaning FromExpression(std::string_view name, const ExpressionReading& reading) {
   const UnitMeaning& meaning = reading.meaning;
   if (meaning.dimension.exponents[Dimension::kTemperature] != 0) {
@@ -132,18 +143,14 @@ UnitNameMeaning Compute(std::string_view name, int depth) {
       }
     }
     if (readings.empty()) return found;
-    readings.insert(readings.begin(), "a size of " + std::string(UnitCatalogue::Category(found.category).ascii));
+    readings.insert(readings.begin(),
+                    "a size of " + std::string(UnitCatalogue::Category(found.category).ascii));
     return Failure(CaseAmbiguityText(name, readings));
   }
   if (reading.error == ExpressionError::kCaseAmbiguous ||
       reading.error == ExpressionError::kExactAmbiguous) {
     std::vector<std::string> readings = reading.readings;
-    for (const CatalogueSpelling* spelling : folded) {
-      const std::string ascii(AsciiOf(*spelling));
-      if (std::find(readings.begin(), readings.end(), ascii) == readings.end()) {
-        readings.push_back(ascii);
-      }
-    }
+    AddReadings(folded, readings);
     return Failure(CaseAmbiguityText(name, readings));
   }
   if (reading.error == ExpressionError::kAmbiguousUnit) {
@@ -157,12 +164,7 @@ UnitNameMeaning Compute(std::string_view name, int depth) {
   if (!folded.empty()) {
     const UnitNameMeaning first = CatalogueMeaning(folded.front()->category, folded.front()->unit);
     std::vector<std::string> readings;
-    for (const CatalogueSpelling* spelling : folded) {
-      const std::string ascii(AsciiOf(*spelling));
-      if (std::find(readings.begin(), readings.end(), ascii) == readings.end()) {
-        readings.push_back(ascii);
-      }
-    }
+    AddReadings(folded, readings);
     const bool agree = std::all_of(folded.begin(), folded.end(), [&](const CatalogueSpelling* s) {
       return SameUnit(first, CatalogueMeaning(s->category, s->unit));
     });
@@ -206,7 +208,8 @@ std::optional<UnitNameMeaning> MarkedPressure(std::string_view name) {
   }
   if (reference == PressureReference::kNone || stem.empty()) return std::nullopt;
   UnitNameMeaning meaning = Compute(stem, 1);
-  if (meaning.kind == Kind::kError || meaning.category != categories::kPressure) return std::nullopt;
+  if (meaning.kind == Kind::kError || meaning.category != categories::kPressure)
+    return std::nullopt;
   meaning.reference = reference;
   return meaning;
 }

@@ -139,7 +139,8 @@ ConversionResult ConvertUnits(const ConversionRequest& request) noexcept {
 ConvertedValue ConvertByFactor(double factor, std::string_view text,
                                std::string_view decimal_separator) noexcept {
   const ReadNumberResult x = ReadNumber(text, decimal_separator);
-  const Computed computed = x.status != ReadStatus::kOk ? ReadFailure(x.status) : Finish(x.value * factor);
+  const Computed computed =
+      x.status != ReadStatus::kOk ? ReadFailure(x.status) : Finish(x.value * factor);
   return {computed.Status(), computed.value, false};
 }
 

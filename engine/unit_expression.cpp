@@ -124,8 +124,9 @@ std::vector<Reading> ReadingsOf(std::string_view name, bool fold) {
 }
 
 bool AllSameSize(const std::vector<Reading>& readings) {
-  return std::all_of(readings.begin(), readings.end(),
-                     [&](const Reading& r) { return SameSize(r.meaning, readings.front().meaning); });
+  return std::all_of(readings.begin(), readings.end(), [&](const Reading& r) {
+    return SameSize(r.meaning, readings.front().meaning);
+  });
 }
 
 class Parser {
@@ -392,8 +393,8 @@ std::vector<int> CategoriesOfDimension(const Dimension& dimension) {
 
 UnitMeaning MeaningOf(int category, int unit) {
   UnitMeaning meaning{kCategoryDimensions[category], ExactValueOf(category, unit), {}};
-  const ExpressionReading spelled =
-      ReadUnitExpression(UnitCatalogue::Category(category).units[static_cast<std::size_t>(unit)].ascii);
+  const ExpressionReading spelled = ReadUnitExpression(
+      UnitCatalogue::Category(category).units[static_cast<std::size_t>(unit)].ascii);
   if (spelled.error == ExpressionError::kNone && SameSize(spelled.meaning, meaning)) {
     meaning.factors = spelled.meaning.factors;
   }
@@ -405,7 +406,8 @@ std::optional<int> CatalogueUnitOf(int category, const UnitMeaning& meaning) {
   static const std::vector<std::vector<UnitMeaning>> catalogue = [] {
     std::vector<std::vector<UnitMeaning>> all(static_cast<std::size_t>(kFactorCategoryCount));
     for (int c = 0; c < kFactorCategoryCount; ++c) {
-      for (int u = 0; u < kUnitCounts[c]; ++u) all[static_cast<std::size_t>(c)].push_back(MeaningOf(c, u));
+      for (int u = 0; u < kUnitCounts[c]; ++u)
+        all[static_cast<std::size_t>(c)].push_back(MeaningOf(c, u));
     }
     return all;
   }();

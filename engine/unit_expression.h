@@ -35,11 +35,11 @@ bool SameSize(const UnitMeaning& a, const UnitMeaning& b);
 
 enum class ExpressionError {
   kNone,
-  kSyntax,         // not a product of symbols ("m//s", "(m", "3 m")
-  kUnknownName,    // a factor that is no symbol, prefixed symbol or word
-  kCaseAmbiguous,  // no reading in the case written, several sizes ignoring it
-  kAmbiguousUnit,  // a symbol that is known but names no one size ("ton")
-  kExactAmbiguous, // several readings of different sizes in the case written
+  kSyntax,          // not a product of symbols ("m//s", "(m", "3 m")
+  kUnknownName,     // a factor that is no symbol, prefixed symbol or word
+  kCaseAmbiguous,   // no reading in the case written, several sizes ignoring it
+  kAmbiguousUnit,   // a symbol that is known but names no one size ("ton")
+  kExactAmbiguous,  // several readings of different sizes in the case written
 };
 
 struct ExpressionReading {

@@ -33,19 +33,19 @@ constexpr Dimension Dim(int length, int mass, int time, int temperature = 0, int
 
 // The dimension of each category's units, in the order of the category list.
 inline constexpr Dimension kCategoryDimensions[] = {
-    Dim(1, 0, 0),         // 長さ
-    Dim(2, 0, 0),         // 面積
-    Dim(3, 0, 0),         // 体積
-    Dim(1, 1, -2),        // 力・重量
-    Dim(-1, 1, -2),       // 圧力・応力
-    Dim(2, 1, -2),        // モーメント・トルク
-    Dim(0, 0, 1),         // 時間
-    Dim(0, 0, 0, 0, 1),   // 角度
-    Dim(-3, 1, 0),        // 密度
-    Dim(-2, 1, -2),       // 単位体積当りの重量
-    Dim(-1, 1, -1),       // 粘度
-    Dim(2, 0, -1),        // 動粘度
-    Dim(0, 0, 0, 1),      // 温度
+    Dim(1, 0, 0),        // 長さ
+    Dim(2, 0, 0),        // 面積
+    Dim(3, 0, 0),        // 体積
+    Dim(1, 1, -2),       // 力・重量
+    Dim(-1, 1, -2),      // 圧力・応力
+    Dim(2, 1, -2),       // モーメント・トルク
+    Dim(0, 0, 1),        // 時間
+    Dim(0, 0, 0, 0, 1),  // 角度
+    Dim(-3, 1, 0),       // 密度
+    Dim(-2, 1, -2),      // 単位体積当りの重量
+    Dim(-1, 1, -1),      // 粘度
+    Dim(2, 0, -1),       // 動粘度
+    Dim(0, 0, 0, 1),     // 温度
 };
 static_assert(std::size(kCategoryDimensions) == static_cast<std::size_t>(kCategoryCount),
               "a dimension for every category");
@@ -57,9 +57,9 @@ struct UnitPrefix {
   int exponent;  // of ten
 };
 inline constexpr UnitPrefix kUnitPrefixes[] = {
-    {"Y", 24},  {"Z", 21},  {"E", 18},  {"P", 15},  {"T", 12},  {"G", 9},   {"M", 6},
-    {"k", 3},   {"h", 2},   {"da", 1},  {"d", -1},  {"c", -2},  {"m", -3},  {"\u03BC", -6},
-    {"u", -6},  {"n", -9},  {"p", -12}, {"f", -15}, {"a", -18}, {"z", -21}, {"y", -24},
+    {"Y", 24}, {"Z", 21}, {"E", 18},  {"P", 15},  {"T", 12},  {"G", 9},   {"M", 6},
+    {"k", 3},  {"h", 2},  {"da", 1},  {"d", -1},  {"c", -2},  {"m", -3},  {"\u03BC", -6},
+    {"u", -6}, {"n", -9}, {"p", -12}, {"f", -15}, {"a", -18}, {"z", -21}, {"y", -24},
 };
 
 // One symbol. `takes_prefixes` only where SI usage puts prefixes on it (km,
@@ -70,7 +70,7 @@ struct UnitSymbol {
   std::string_view symbol;
   std::string_view name;  // in words, for the symbol list
   Dimension dimension;
-  ExactValue value;        // in the coherent SI unit of `dimension`
+  ExactValue value;             // in the coherent SI unit of `dimension`
   std::string_view definition;  // as its source gives it
   std::string_view source;
   bool takes_prefixes = false;

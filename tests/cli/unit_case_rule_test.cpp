@@ -129,11 +129,12 @@ struct CaseExample {
 
 TEST(CaseRule, TheIssuesMisreadingsAreGone) {
   const CaseExample cases[] = {
-      {"Mm", "="},      {"Mm3", "="},     {"Ml", "="},   {"ML", "="},      {"Mpa.s", ""},
-      {"Mpa", ""},      {"MPA", ""},      {"MM", ""},    {"mpa", ""},      {"KM", "km"},
-      {"Km", "km"},     {"KGF/CM2", "kgf/cm2"},          {"PSI", "lbf/in2"}, {"Mile", "mile"},
-      {"HR", "h"},      {"US GAL", "USgal"},             {"mPa.s", "cP"},  {"MPa.s", "="},
-      {"ml", "cm3"},    {"mL", "cm3"},    {"CST", "cSt"}, {"Kelvin", "K"},
+      {"Mm", "="},        {"Mm3", "="},     {"Ml", "="},   {"ML", "="},
+      {"Mpa.s", ""},      {"Mpa", ""},      {"MPA", ""},   {"MM", ""},
+      {"mpa", ""},        {"KM", "km"},     {"Km", "km"},  {"KGF/CM2", "kgf/cm2"},
+      {"PSI", "lbf/in2"}, {"Mile", "mile"}, {"HR", "h"},   {"US GAL", "USgal"},
+      {"mPa.s", "cP"},    {"MPa.s", "="},   {"ml", "cm3"}, {"mL", "cm3"},
+      {"CST", "cSt"},     {"Kelvin", "K"},
   };
   for (const CaseExample& c : cases) {
     const auto meaning = MeaningOfUnitName(c.typed);

@@ -136,8 +136,7 @@ TEST(UnitMeaning, ListSymbolsShowsEachDefinition) {
   EXPECT_EQ(plain.status, 0);
   for (const char* line : {"  bar     bar = 100 kPa (NIST SP 811, B.8) [prefixes]\n",
                            "  at      technical atmosphere = 1 kgf/cm2 (NIST SP 811, B.8)\n",
-                           "  in      inch = 0.0254 m (NIST SP 811, B.8)\n",
-                           "  インチ = in\n"}) {
+                           "  in      inch = 0.0254 m (NIST SP 811, B.8)\n", "  インチ = in\n"}) {
     EXPECT_NE(plain.out.find(line), std::string::npos) << line;
   }
   const Outcome csv = RunWith({"--list-symbols", "--format", "csv"});

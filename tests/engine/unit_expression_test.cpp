@@ -100,18 +100,27 @@ struct ErrorCase {
 
 TEST(UnitExpression, RefusesWhatIsNoOneUnit) {
   const ErrorCase cases[] = {
-      {"m//s", ExpressionError::kSyntax},       {"(m", ExpressionError::kSyntax},
-      {"m(s)", ExpressionError::kSyntax},       {"m/", ExpressionError::kSyntax},
-      {"3 m", ExpressionError::kUnknownName},   {"m^0", ExpressionError::kSyntax},
-      {"m^99", ExpressionError::kSyntax},       {"kin", ExpressionError::kUnknownName},
-      {"Mft", ExpressionError::kUnknownName},   {"xyz", ExpressionError::kUnknownName},
-      {"ton", ExpressionError::kAmbiguousUnit}, {"MPA", ExpressionError::kCaseAmbiguous},
-      {"Mpa", ExpressionError::kCaseAmbiguous}, {"MM", ExpressionError::kCaseAmbiguous},
+      {"m//s", ExpressionError::kSyntax},
+      {"(m", ExpressionError::kSyntax},
+      {"m(s)", ExpressionError::kSyntax},
+      {"m/", ExpressionError::kSyntax},
+      {"3 m", ExpressionError::kUnknownName},
+      {"m^0", ExpressionError::kSyntax},
+      {"m^99", ExpressionError::kSyntax},
+      {"kin", ExpressionError::kUnknownName},
+      {"Mft", ExpressionError::kUnknownName},
+      {"xyz", ExpressionError::kUnknownName},
+      {"ton", ExpressionError::kAmbiguousUnit},
+      {"MPA", ExpressionError::kCaseAmbiguous},
+      {"Mpa", ExpressionError::kCaseAmbiguous},
+      {"MM", ExpressionError::kCaseAmbiguous},
       {"US", ExpressionError::kUnknownName},  // no microsecond: u is micro in lower case only
       {"", ExpressionError::kSyntax},
       // Powers stay small, whatever the nesting: no input makes the integers grow.
-      {"(m^12)^2", ExpressionError::kSyntax},   {"m^12 m", ExpressionError::kSyntax},
-      {"m^12 in", ExpressionError::kSyntax},    {"((((((((((m))))))))))", ExpressionError::kSyntax},
+      {"(m^12)^2", ExpressionError::kSyntax},
+      {"m^12 m", ExpressionError::kSyntax},
+      {"m^12 in", ExpressionError::kSyntax},
+      {"((((((((((m))))))))))", ExpressionError::kSyntax},
   };
   for (const ErrorCase& c : cases) {
     EXPECT_EQ(ReadUnitExpression(c.text).error, c.error) << '"' << c.text << '"';
