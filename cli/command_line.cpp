@@ -21,6 +21,7 @@
 #include "cli/result_line.h"
 #include "cli/symbol_listing.h"
 #include "cli/unit_lookup.h"
+#include "cli/unit_messages.h"
 #include "cli/usage.h"
 #include "engine/catalogue.h"
 
@@ -198,6 +199,18 @@ int RunExplainMode(const ParsedOptions& options, const Streams& streams) {
     WriteDefinitionExplanation(*units, options.operands[names - 2], options.operands[names - 1],
                                streams.out, options.format);
     return Finish(streams, kExitConverted);
+  }
+  if (options.format == OutputFormat::kPlain) {
+    // A name read by its meaning says which catalogue unit it is.
+    const UnitCategory& category = UnitCatalogue::Category(units->category);
+    const std::array<std::pair<std::string_view, int>, 2> sides = {
+        {{options.operands[names - 2], units->source},
+         {options.operands[names - 1], units->target}}};
+    for (const auto& [name, unit] : sides) {
+      if (FindSpelledUnit(category, name)) continue;
+      streams.out << IsCatalogueUnitText(name, category.units[static_cast<std::size_t>(unit)].text)
+                  << '\n';
+    }
   }
   WriteExplanation(*units, streams.out, options.format);
   return Finish(streams, kExitConverted);

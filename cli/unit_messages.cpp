@@ -79,6 +79,11 @@ std::string TemperatureExpressionText(std::string_view name) {
          " holds a temperature unit: temperatures convert by their names alone (degC, degF, K)";
 }
 
+std::string IsCatalogueUnitText(std::string_view name, std::string_view unit) {
+  return QuotedName(name) + " is " + std::string(unit) +
+         " of the catalogue, the same size by definition, and converts as that unit does";
+}
+
 std::string NoListedFactorText(std::span<const std::string_view> outside) {
   std::vector<std::string> names;
   for (const std::string_view name : outside) names.push_back(QuotedName(name));

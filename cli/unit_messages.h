@@ -31,6 +31,9 @@ std::string MixedReferenceText(std::string_view from, std::string_view to,
 // A temperature within an expression.
 std::string TemperatureExpressionText(std::string_view name);
 
+// --explain's line for a name read by its meaning as a catalogue unit.
+std::string IsCatalogueUnitText(std::string_view name, std::string_view unit);
+
 // The --explain and record word for a result converted by definitions.
 inline constexpr std::string_view kDefinitionBasis = "definition";
 

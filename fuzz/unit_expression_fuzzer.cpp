@@ -26,7 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (reading.error != ExpressionError::kNone) return 0;
   (void)SizeText(reading.meaning);
   // The one more level of parentheses may pass the depth allowed.
-  const ExpressionReading grouped = ReadUnitExpression("(" + std::string(text) + ")^1");
+  std::string parenthesised(1, '(');  // appended: GCC 12 warns falsely on "(" + std::string
+  parenthesised.append(text).append(")^1");
+  const ExpressionReading grouped = ReadUnitExpression(parenthesised);
   Check(grouped.error != ExpressionError::kNone || SameSize(grouped.meaning, reading.meaning));
   return 0;
 }

@@ -72,6 +72,16 @@ TEST(UnitMeaning, ExplainSaysNoListedFactorExists) {
   EXPECT_NE(json.out.find("\"basis\":\"definition\""), std::string::npos) << json.out;
 }
 
+TEST(UnitMeaning, ExplainNamesTheCatalogueUnitAnExpressionIs) {
+  const Outcome run = RunWith({"--explain", "kN/m2", "atm"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_TRUE(
+      run.out.starts_with("\"kN/m2\" is kPa of the catalogue, the same size by "
+                          "definition, and converts as that unit does\n"
+                          "listed factor  0.009868941\n"))
+      << run.out;
+}
+
 TEST(UnitMeaning, DimensionsThatFitNoCategoryAreNamed) {
   // clang-format off
   const RunCase cases[] = {
