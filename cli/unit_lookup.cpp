@@ -10,6 +10,7 @@
 #include "cli/printable_text.h"
 #include "cli/unit_meaning.h"
 #include "cli/unit_messages.h"
+#include "engine/unit_expression.h"
 
 namespace kanzaro::cli {
 namespace {
@@ -138,6 +139,33 @@ void AddCandidates(const UnitCategory& category, std::vector<SuggestionCandidate
   for (const UnitName& unit : category.units) candidates.push_back({SpellingsOf(unit)});
 }
 
+// The symbols and words beyond the catalogue, of one category's dimension
+// or (without one) of any, each a candidate of its own: a slip of "bar" is
+// offered bar, not a catalogue unit of another size.
+void AddSymbolCandidates(std::optional<int> category,
+                         std::vector<SuggestionCandidate>& candidates) {
+  const auto fits = [&](const Dimension& dimension) {
+    return !category || kCategoryDimensions[*category] == dimension;
+  };
+  for (const UnitSymbol& symbol : kUnitSymbols) {
+    if (symbol.ambiguity.empty() && fits(symbol.dimension)) candidates.push_back({{symbol.symbol}});
+  }
+  // Each word's dimension, read once: a file of bad names asks on every line.
+  static const std::vector<std::pair<std::string_view, std::optional<Dimension>>> words = [] {
+    std::vector<std::pair<std::string_view, std::optional<Dimension>>> all;
+    for (const UnitWord& word : kUnitWords) {
+      const ExpressionReading meant = ReadUnitExpression(word.means);
+      all.emplace_back(word.word, meant.error == ExpressionError::kNone
+                                      ? std::optional<Dimension>(meant.meaning.dimension)
+                                      : std::nullopt);
+    }
+    return all;
+  }();
+  for (const auto& [word, dimension] : words) {
+    if (dimension && fits(*dimension)) candidates.push_back({{word}});
+  }
+}
+
 // Built by appending: GCC 12 warns falsely (-Wrestrict) on "..." + std::string&&.
 std::string Quoted(std::string_view name) {
   std::string quoted(1, '"');
@@ -198,6 +226,7 @@ std::string UnknownUnitError(int category, std::string_view name) {
     }
     std::vector<SuggestionCandidate> candidates;
     AddCandidates(unit_names, candidates);
+    AddSymbolCandidates(category, candidates);
     return error + DidYouMean(NearestNames(name, candidates));
   });
 }
@@ -213,6 +242,7 @@ std::string UnknownCategoryOrUnitError(std::string_view name) {
     for (const UnitCategory& category : UnitCatalogue::Categories()) {
       AddCandidates(category, candidates);
     }
+    AddSymbolCandidates(std::nullopt, candidates);
     return "error: unknown category or unit " + Quoted(name) +
            DidYouMean(NearestNames(name, candidates));
   });

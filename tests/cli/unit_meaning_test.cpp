@@ -116,6 +116,9 @@ TEST(UnitMeaning, NoSuggestionOffersAnotherSize) {
        "\"Mft\" is no unit: SI prefixes are not used with ft (foot)\n"},
       {"a slip still gets its suggestion", {"pressure", "atmm", "Pa", "1"}, "", 1, "",
        "did you mean atm?"},
+      {"a slip of a symbol is offered the symbol", {"pressure", "barr", "Pa", "1"}, "", 1, "",
+       "error: unknown unit \"barr\" in pressure; did you mean bar?\n"},
+      {"and without a category", {"Torrr", "Pa", "1"}, "", 1, "", "did you mean Torr?"},
   };
   // clang-format on
   for (const RunCase& c : cases) Check(c);
