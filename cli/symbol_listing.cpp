@@ -19,6 +19,18 @@ std::string Padded(std::string_view text, std::size_t width) {
   return padded;
 }
 
+std::string_view PrefixWord(Prefixes prefixes) {
+  switch (prefixes) {
+    case Prefixes::kAll:
+      return "all";
+    case Prefixes::kSubmultiples:
+      return "submultiples";
+    case Prefixes::kNone:
+      break;
+  }
+  return "none";
+}
+
 }  // namespace
 
 void WriteSymbolList(std::ostream& out, OutputFormat format) {
@@ -31,18 +43,14 @@ void WriteSymbolList(std::ostream& out, OutputFormat format) {
       const std::string value =
           s.ambiguity.empty() ? ExpansionOf(meaning.value, 21) : std::string();
       const std::string_view definition = s.ambiguity.empty() ? s.definition : s.ambiguity;
-      const std::array<std::string_view, kFields.size()> values = {s.symbol,
-                                                                   s.name,
-                                                                   dimension,
-                                                                   value,
-                                                                   definition,
-                                                                   s.source,
-                                                                   s.takes_prefixes ? "yes" : "no"};
+      const std::array<std::string_view, kFields.size()> values = {
+          s.symbol, s.name, dimension, value, definition, s.source, PrefixWord(s.prefixes)};
       table.Row(values);
     }
     return;
   }
-  out << "Symbols (with [prefixes] where SI prefixes apply):\n";
+  out << "Symbols (with [prefixes] where SI prefixes apply, [submultiple prefixes] where only "
+         "those below 1 do):\n";
   for (const UnitSymbol& s : kUnitSymbols) {
     std::string line = "  " + Padded(s.symbol, 8) + std::string(s.name);
     if (s.ambiguity.empty()) {
@@ -51,7 +59,8 @@ void WriteSymbolList(std::ostream& out, OutputFormat format) {
     } else {
       line += ": not read as a size; " + std::string(s.ambiguity);
     }
-    if (s.takes_prefixes) line += " [prefixes]";
+    if (s.prefixes == Prefixes::kAll) line += " [prefixes]";
+    if (s.prefixes == Prefixes::kSubmultiples) line += " [submultiple prefixes]";
     out << line << '\n';
   }
   out << "Prefixes:";

@@ -132,7 +132,11 @@ UnitNameMeaning Compute(std::string_view name, int depth) {
 
   const ExpressionReading reading = ReadUnitExpression(normalized);
   const std::vector<const CatalogueSpelling*> folded = CatalogueMatches(normalized, true);
-  if (reading.error == ExpressionError::kNone) {
+  // An expression that means nothing ("us gal", microsecond gallons) leaves
+  // the name to a catalogue spelling in another case (US gal).
+  const bool meaningless = reading.error == ExpressionError::kNone &&
+                           FromExpression(name, reading).kind == Kind::kError && !folded.empty();
+  if (reading.error == ExpressionError::kNone && !meaningless) {
     UnitNameMeaning found = FromExpression(name, reading);
     if (!reading.case_folded || found.kind == Kind::kError) return found;
     // Read ignoring case: every catalogue spelling that matches so must agree.

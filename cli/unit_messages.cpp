@@ -35,10 +35,11 @@ std::string ExpressionErrorText(std::string_view name, const ExpressionReading& 
     case ExpressionError::kExactAmbiguous:
       return CaseAmbiguityText(name, reading.readings);
     case ExpressionError::kUnknownName:
-      if (const std::optional<int> symbol = SymbolWithForeignPrefix(reading.culprit)) {
-        const UnitSymbol& s = kUnitSymbols[static_cast<std::size_t>(*symbol)];
-        return QuotedName(reading.culprit) + " is no unit: SI prefixes are not used with " +
-               std::string(s.symbol) + " (" + std::string(s.name) + ")";
+      if (const std::optional<ForeignPrefix> foreign = SymbolWithForeignPrefix(reading.culprit)) {
+        const UnitSymbol& s = kUnitSymbols[static_cast<std::size_t>(foreign->symbol)];
+        return QuotedName(reading.culprit) + " is no unit: the prefix " +
+               std::string(foreign->prefix) + " is not used with " + std::string(s.symbol) + " (" +
+               std::string(s.name) + ")";
       }
       break;
     case ExpressionError::kSyntax:

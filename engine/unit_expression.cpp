@@ -93,7 +93,15 @@ struct Reading {
   std::string spelling;  // as the table writes it
   UnitMeaning meaning;
   std::string_view ambiguity;
+  // Read ignoring case with a prefix of the other case than the one typed,
+  // which is itself a prefix ("Ms" as ms): the prefix typed is another size.
+  std::string other_prefix;
 };
+
+bool IsPrefix(std::string_view text) {
+  return std::any_of(std::begin(kUnitPrefixes), std::end(kUnitPrefixes),
+                     [&](const UnitPrefix& prefix) { return prefix.symbol == text; });
+}
 
 std::vector<Reading> ReadingsOf(std::string_view name, bool fold) {
   std::vector<Reading> readings;
@@ -101,23 +109,27 @@ std::vector<Reading> ReadingsOf(std::string_view name, bool fold) {
     const UnitSymbol& s = kUnitSymbols[i];
     const int index = static_cast<int>(i);
     if (Equal(name, s.symbol, fold)) {
-      readings.push_back({std::string(s.symbol), SymbolMeaning(index, 0), s.ambiguity});
+      readings.push_back({std::string(s.symbol), SymbolMeaning(index, 0), s.ambiguity, {}});
     }
-    if (!s.takes_prefixes || name.size() <= s.symbol.size()) continue;
+    if (s.prefixes == Prefixes::kNone || name.size() <= s.symbol.size()) continue;
     const std::string_view head = name.substr(0, name.size() - s.symbol.size());
     if (!Equal(name.substr(head.size()), s.symbol, fold)) continue;
     for (const UnitPrefix& prefix : kUnitPrefixes) {
       // "u" stands for micro in lower case only: "US" is no microsecond.
-      if (!Equal(head, prefix.symbol, fold && prefix.symbol != "u")) continue;
+      if (!TakesPrefix(s, prefix) || !Equal(head, prefix.symbol, fold && prefix.symbol != "u")) {
+        continue;
+      }
+      const bool other_case = head != prefix.symbol && IsPrefix(head);
       readings.push_back({std::string(prefix.symbol) + std::string(s.symbol),
-                          SymbolMeaning(index, prefix.exponent), s.ambiguity});
+                          SymbolMeaning(index, prefix.exponent), s.ambiguity,
+                          other_case ? std::string(head) + std::string(s.symbol) : std::string()});
     }
   }
   for (const UnitWord& word : kUnitWords) {
     if (!Equal(name, word.word, fold)) continue;
     ExpressionReading meant = ReadUnitExpression(word.means);
     if (meant.error == ExpressionError::kNone) {
-      readings.push_back({std::string(word.word), std::move(meant.meaning), {}});
+      readings.push_back({std::string(word.word), std::move(meant.meaning), {}, {}});
     }
   }
   return readings;
@@ -326,12 +338,19 @@ class Parser {
     if (readings.empty()) {
       readings = ReadingsOf(name, true);
       if (readings.empty()) return Fail(ExpressionError::kUnknownName, name);
-      if (!AllSameSize(readings)) {
-        for (const Reading& r : readings) {
-          if (std::find(result_.readings.begin(), result_.readings.end(), r.spelling) ==
+      const bool other_prefix = std::any_of(readings.begin(), readings.end(), [](const Reading& r) {
+        return !r.other_prefix.empty();
+      });
+      if (other_prefix || !AllSameSize(readings)) {
+        const auto add = [&](const std::string& spelling) {
+          if (std::find(result_.readings.begin(), result_.readings.end(), spelling) ==
               result_.readings.end()) {
-            result_.readings.push_back(r.spelling);
+            result_.readings.push_back(spelling);
           }
+        };
+        for (const Reading& r : readings) {
+          add(r.spelling);
+          if (!r.other_prefix.empty()) add(r.other_prefix);
         }
         return Fail(ExpressionError::kCaseAmbiguous, name);
       }
@@ -371,13 +390,15 @@ std::optional<std::string_view> UnitWordMeaning(std::string_view text) {
   return std::nullopt;
 }
 
-std::optional<int> SymbolWithForeignPrefix(std::string_view name) {
+std::optional<ForeignPrefix> SymbolWithForeignPrefix(std::string_view name) {
   for (std::size_t i = 0; i < std::size(kUnitSymbols); ++i) {
     const UnitSymbol& s = kUnitSymbols[i];
-    if (s.takes_prefixes || name.size() <= s.symbol.size() || !name.ends_with(s.symbol)) continue;
+    if (name.size() <= s.symbol.size() || !name.ends_with(s.symbol)) continue;
     const std::string_view head = name.substr(0, name.size() - s.symbol.size());
     for (const UnitPrefix& prefix : kUnitPrefixes) {
-      if (head == prefix.symbol) return static_cast<int>(i);
+      if (head == prefix.symbol && !TakesPrefix(s, prefix)) {
+        return ForeignPrefix{static_cast<int>(i), prefix.symbol};
+      }
     }
   }
   return std::nullopt;

@@ -64,9 +64,12 @@ ExpressionReading ReadUnitExpression(std::string_view text);
 // when `text` is one of kUnitWords: in the case written, else ignoring ASCII case.
 std::optional<std::string_view> UnitWordMeaning(std::string_view text);
 
-// The symbol `name` spells with an SI prefix it never takes ("Mft", "kin"):
-// its index in kUnitSymbols, else nullopt.
-std::optional<int> SymbolWithForeignPrefix(std::string_view name);
+// A symbol spelled with an SI prefix it never takes ("Mft", "kin", "Grad").
+struct ForeignPrefix {
+  int symbol;  // index in kUnitSymbols
+  std::string_view prefix;
+};
+std::optional<ForeignPrefix> SymbolWithForeignPrefix(std::string_view name);
 
 // The categories whose units have this dimension, in catalogue order.
 std::vector<int> CategoriesOfDimension(const Dimension& dimension);

@@ -62,9 +62,13 @@ inline constexpr UnitPrefix kUnitPrefixes[] = {
     {"u", -6}, {"n", -9}, {"p", -12}, {"f", -15}, {"a", -18}, {"z", -21}, {"y", -24},
 };
 
-// One symbol. `takes_prefixes` only where SI usage puts prefixes on it (km,
-// kN, MPa, cSt, mL, mbar), never on inch, foot or pound units (no "kin",
-// "Mft"). An ambiguous symbol ("ton") is known but never read as a size:
+// Which SI prefixes a symbol takes: only where usage puts them on it (km, kN,
+// MPa, mL, mbar); on the second, radian, torr, poise and stokes only the
+// submultiples (ms, mrad, mTorr, cP, cSt: no Grad beside grad, no kP beside
+// kp); never on inch, foot or pound units (no "kin", "Mft").
+enum class Prefixes : std::uint8_t { kNone, kAll, kSubmultiples };
+
+// One symbol. An ambiguous symbol ("ton") is known but never read as a size:
 // `ambiguity` says what it may mean.
 struct UnitSymbol {
   std::string_view symbol;
@@ -73,7 +77,7 @@ struct UnitSymbol {
   ExactValue value;             // in the coherent SI unit of `dimension`
   std::string_view definition;  // as its source gives it
   std::string_view source;
-  bool takes_prefixes = false;
+  Prefixes prefixes = Prefixes::kNone;
   std::string_view ambiguity = {};
 };
 
@@ -97,36 +101,36 @@ inline constexpr ExactValue kAtmosphere = 101325;
 // clang-format off
 inline constexpr UnitSymbol kUnitSymbols[] = {
     // SI base and derived units, SI Brochure (9th ed.), Tables 2 and 4.
-    {"m",   "metre",    Dim(1, 0, 0),  1, "SI base unit", "SI Brochure, 2.3.1", true},
-    {"g",   "gram",     Dim(0, 1, 0),  ExactValue::Decimal("0.001"), "0.001 kg", "SI Brochure, 2.3.1", true},
-    {"s",   "second",   Dim(0, 0, 1),  1, "SI base unit", "SI Brochure, 2.3.1", true},
-    {"N",   "newton",   Dim(1, 1, -2), 1, "1 kg m/s2", "SI Brochure, Table 4", true},
-    {"Pa",  "pascal",   Dim(-1, 1, -2), 1, "1 N/m2", "SI Brochure, Table 4", true},
-    {"rad", "radian",   Dim(0, 0, 0, 0, 1), 1, "1 m/m", "SI Brochure, Table 4", true},
+    {"m",   "metre",    Dim(1, 0, 0),  1, "SI base unit", "SI Brochure, 2.3.1", Prefixes::kAll},
+    {"g",   "gram",     Dim(0, 1, 0),  ExactValue::Decimal("0.001"), "0.001 kg", "SI Brochure, 2.3.1", Prefixes::kAll},
+    {"s",   "second",   Dim(0, 0, 1),  1, "SI base unit", "SI Brochure, 2.3.1", Prefixes::kSubmultiples},
+    {"N",   "newton",   Dim(1, 1, -2), 1, "1 kg m/s2", "SI Brochure, Table 4", Prefixes::kAll},
+    {"Pa",  "pascal",   Dim(-1, 1, -2), 1, "1 N/m2", "SI Brochure, Table 4", Prefixes::kAll},
+    {"rad", "radian",   Dim(0, 0, 0, 0, 1), 1, "1 m/m", "SI Brochure, Table 4", Prefixes::kSubmultiples},
     {"K",   "kelvin",   Dim(0, 0, 0, 1), 1, "SI base unit", "SI Brochure, 2.3.1"},
     // Accepted for use with the SI, SI Brochure (9th ed.), Table 8.
     {"min", "minute",   Dim(0, 0, 1),  60, "60 s", "SI Brochure, Table 8"},
     {"h",   "hour",     Dim(0, 0, 1),  symbols::kHour, "60 min", "SI Brochure, Table 8"},
     {"d",   "day",      Dim(0, 0, 1),  24 * symbols::kHour, "24 h", "SI Brochure, Table 8"},
     {"deg", "degree",   Dim(0, 0, 0, 0, 1), ExactValue::Pi() / 180, "pi/180 rad", "SI Brochure, Table 8"},
-    {"L",   "litre",    Dim(3, 0, 0),  ExactValue::Decimal("0.001"), "1 dm3", "SI Brochure, Table 8", true},
-    {"l",   "litre",    Dim(3, 0, 0),  ExactValue::Decimal("0.001"), "1 dm3", "SI Brochure, Table 8", true},
+    {"L",   "litre",    Dim(3, 0, 0),  ExactValue::Decimal("0.001"), "1 dm3", "SI Brochure, Table 8", Prefixes::kAll},
+    {"l",   "litre",    Dim(3, 0, 0),  ExactValue::Decimal("0.001"), "1 dm3", "SI Brochure, Table 8", Prefixes::kAll},
     {"t",   "tonne",    Dim(0, 1, 0),  1000, "1000 kg", "SI Brochure, Table 8"},
     // Other units, NIST SP 811 (2008), appendix B.8 unless named.
     {"grad", "gon (grad)", Dim(0, 0, 0, 0, 1), ExactValue::Pi() / 200, "pi/200 rad", "ISO 80000-3"},
-    {"bar", "bar",      Dim(-1, 1, -2), 100000, "100 kPa", "NIST SP 811, B.8", true},
+    {"bar", "bar",      Dim(-1, 1, -2), 100000, "100 kPa", "NIST SP 811, B.8", Prefixes::kAll},
     {"atm", "standard atmosphere", Dim(-1, 1, -2), symbols::kAtmosphere, "101325 Pa", "10th CGPM (1954)"},
     {"at",  "technical atmosphere", Dim(-1, 1, -2), symbols::kKilogramForce * 10000, "1 kgf/cm2", "NIST SP 811, B.8"},
-    {"Torr", "torr",    Dim(-1, 1, -2), symbols::kAtmosphere / 760, "101325/760 Pa", "NIST SP 811, B.8", true},
+    {"Torr", "torr",    Dim(-1, 1, -2), symbols::kAtmosphere / 760, "101325/760 Pa", "NIST SP 811, B.8", Prefixes::kSubmultiples},
     {"mmHg", "millimetre of mercury", Dim(-1, 1, -2), symbols::kMercuryMetre / 1000, "1 mm x 13595.1 kg/m3 x 9.80665 m/s2", "NIST SP 811, B.8"},
     {"mHg", "metre of mercury", Dim(-1, 1, -2), symbols::kMercuryMetre, "1000 mmHg", "NIST SP 811, B.8"},
     {"mmH2O", "millimetre of water", Dim(-1, 1, -2), symbols::kWaterMetre / 1000, "1 mm x 1000 kg/m3 x 9.80665 m/s2", "NIST SP 811, B.8"},
     {"mH2O", "metre of water", Dim(-1, 1, -2), symbols::kWaterMetre, "1000 mmH2O", "NIST SP 811, B.8"},
-    {"gf",  "gram-force", Dim(1, 1, -2), symbols::kGramForce, "1 g x 9.80665 m/s2", "3rd CGPM (1901)", true},
+    {"gf",  "gram-force", Dim(1, 1, -2), symbols::kGramForce, "1 g x 9.80665 m/s2", "3rd CGPM (1901)", Prefixes::kAll},
     {"tf",  "tonne-force", Dim(1, 1, -2), 1000 * symbols::kKilogramForce, "1000 kgf", "NIST SP 811, B.8"},
-    {"dyn", "dyne",     Dim(1, 1, -2), ExactValue::Decimal("0.00001"), "1 g cm/s2", "NIST SP 811, B.8", true},
-    {"P",   "poise",    Dim(-1, 1, -1), ExactValue::Decimal("0.1"), "1 g/(cm s)", "NIST SP 811, B.8", true},
-    {"St",  "stokes",   Dim(2, 0, -1), ExactValue::Decimal("0.0001"), "1 cm2/s", "NIST SP 811, B.8", true},
+    {"dyn", "dyne",     Dim(1, 1, -2), ExactValue::Decimal("0.00001"), "1 g cm/s2", "NIST SP 811, B.8", Prefixes::kAll},
+    {"P",   "poise",    Dim(-1, 1, -1), ExactValue::Decimal("0.1"), "1 g/(cm s)", "NIST SP 811, B.8", Prefixes::kSubmultiples},
+    {"St",  "stokes",   Dim(2, 0, -1), ExactValue::Decimal("0.0001"), "1 cm2/s", "NIST SP 811, B.8", Prefixes::kSubmultiples},
     // Inch-pound units, international yard and pound (1959); NIST SP 811, B.8.
     {"in",  "inch",     Dim(1, 0, 0),  symbols::kInch, "0.0254 m", "NIST SP 811, B.8"},
     {"ft",  "foot",     Dim(1, 0, 0),  symbols::kFoot, "12 in", "NIST SP 811, B.8"},
@@ -144,7 +148,7 @@ inline constexpr UnitSymbol kUnitSymbols[] = {
     {"impgal", "imperial gallon", Dim(3, 0, 0), ExactValue::Decimal("0.00454609"), "4.54609 L", "NIST SP 811, B.8"},
     {"bbl", "barrel (petroleum)", Dim(3, 0, 0), symbols::kBarrel, "42 US gal", "NIST SP 811, B.8"},
     // Known, but a size only with more said.
-    {"ton", "ton", Dim(0, 1, 0), 1, "", "", false,
+    {"ton", "ton", Dim(0, 1, 0), 1, "", "", Prefixes::kNone,
      "the short ton (2000 lb), the long ton (2240 lb) or the tonne (t); write t, or the one meant in lb"},
 };
 // clang-format on
@@ -206,6 +210,11 @@ inline constexpr UnitWord kUnitWords[] = {
     {"degree Celsius", "degC"}, {"摂氏", "degC"}, {"華氏", "degF"},
 };
 // clang-format on
+
+constexpr bool TakesPrefix(const UnitSymbol& symbol, const UnitPrefix& prefix) {
+  return symbol.prefixes == Prefixes::kAll ||
+         (symbol.prefixes == Prefixes::kSubmultiples && prefix.exponent < 0);
+}
 
 // The power words of "sq ft" and "cu in".
 inline constexpr std::pair<std::string_view, int> kPowerWords[] = {{"sq", 2}, {"cu", 3}};

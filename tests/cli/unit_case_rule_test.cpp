@@ -31,8 +31,8 @@ std::vector<std::string> AllSpellings() {
   }
   for (const UnitSymbol& symbol : kUnitSymbols) {
     all.emplace_back(symbol.symbol);
-    if (!symbol.takes_prefixes) continue;
     for (const UnitPrefix& prefix : kUnitPrefixes) {
+      if (!TakesPrefix(symbol, prefix)) continue;
       all.push_back(std::string(prefix.symbol) + std::string(symbol.symbol));
     }
   }
@@ -98,8 +98,8 @@ TEST(CaseRule, TheCaseWrittenMeansWhatTheTableSays) {
   for (const UnitSymbol& symbol : kUnitSymbols) {
     if (!symbol.ambiguity.empty()) continue;
     std::vector<std::string> forms = {std::string(symbol.symbol)};
-    if (symbol.takes_prefixes) {
-      for (const UnitPrefix& prefix : kUnitPrefixes) {
+    for (const UnitPrefix& prefix : kUnitPrefixes) {
+      if (TakesPrefix(symbol, prefix)) {
         forms.push_back(std::string(prefix.symbol) + std::string(symbol.symbol));
       }
     }

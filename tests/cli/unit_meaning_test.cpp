@@ -113,7 +113,14 @@ TEST(UnitMeaning, NoSuggestionOffersAnotherSize) {
       {"ton", {"ton", "t", "1"}, "", 1, "", "\"ton\" names no one size: it may be the short ton"},
       {"kg, a mass", {"kgs", "N", "1"}, "", 1, "", "(a mass), which is no category's; a weight is a force"},
       {"a prefix a unit never takes", {"Mft", "m", "1"}, "", 1, "",
-       "\"Mft\" is no unit: SI prefixes are not used with ft (foot)\n"},
+       "\"Mft\" is no unit: the prefix M is not used with ft (foot)\n"},
+      {"only submultiples on the radian, so GRAD is still grad", {"GRAD", "deg", "1"}, "", 0,
+       "0.9\n"},
+      {"and no gigaradian", {"angle", "Grad", "deg", "1"}, "", 0, "0.9\n"},
+      {"a prefix typed is never read as the other case's", {"Ms", "s", "1"}, "", 1, "",
+       "\"Ms\" could be ms or Ms, of different sizes"},
+      {"nor a multiple on a unit that takes submultiples only", {"krad", "rad", "1"}, "", 1, "",
+       "\"krad\" is no unit: the prefix k is not used with rad (radian)\n"},
       {"a slip still gets its suggestion", {"pressure", "atmm", "Pa", "1"}, "", 1, "",
        "did you mean atm?"},
       {"a slip of a symbol is offered the symbol", {"pressure", "barr", "Pa", "1"}, "", 1, "",
@@ -155,7 +162,7 @@ TEST(UnitMeaning, ListSymbolsShowsEachDefinition) {
   const Outcome csv = RunWith({"--list-symbols", "--format", "csv"});
   EXPECT_TRUE(csv.out.starts_with("symbol,name,dimension,si_value,definition,source,prefixes\n"));
   EXPECT_NE(csv.out.find("\nksi,kilopound-force per square inch,m^-1 kg s^-2,"
-                         "6894757.29316836133672...,1000 lbf/in2,\"NIST SP 811, B.8\",no\n"),
+                         "6894757.29316836133672...,1000 lbf/in2,\"NIST SP 811, B.8\",none\n"),
             std::string::npos)
       << csv.out;
   EXPECT_EQ(RunWith({"--list-symbols", "length"}).status, 2);

@@ -114,7 +114,9 @@ TEST(UnitExpression, RefusesWhatIsNoOneUnit) {
       {"MPA", ExpressionError::kCaseAmbiguous},
       {"Mpa", ExpressionError::kCaseAmbiguous},
       {"MM", ExpressionError::kCaseAmbiguous},
-      {"US", ExpressionError::kUnknownName},  // no microsecond: u is micro in lower case only
+      {"US", ExpressionError::kUnknownName},    // no microsecond: u is micro in lower case only
+      {"Ms", ExpressionError::kCaseAmbiguous},  // ms, but M is mega
+      {"krad", ExpressionError::kUnknownName},  // the radian takes no multiples
       {"", ExpressionError::kSyntax},
       // Powers stay small, whatever the nesting: no input makes the integers grow.
       {"(m^12)^2", ExpressionError::kSyntax},
