@@ -81,7 +81,9 @@ constexpr OptionSpec kOptions[] = {
      "Write plain result lines, or one record a line as TSV, CSV (RFC 4180) or JSON, each "
      "with the request, the result and a status: category, from, to, value, result, status "
      "(ok or error) and message, still one line for each input line and no header. --list, "
-     "--audit and --explain write a header line first in TSV and CSV."},
+     "--audit and --explain write a header line first in TSV and CSV. In TSV and CSV a text "
+     "that starts with =, +, - or @ and is no number gets a leading ', so that a spreadsheet "
+     "keeps it as text."},
     {OptionId::kEncoding, "--encoding", '\0', OptionKind::kChoice, Mode::kConvert,
      "utf-8|utf-8-bom|cp932", kEncodingWords, "", kOutputModes,
      "--encoding takes utf-8, utf-8-bom or cp932",

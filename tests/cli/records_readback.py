@@ -69,6 +69,14 @@ tsv = [line.split("\t") for line in out.decode().split("\n")[:-1]]
 check("tsv: seven fields on every line", all(len(fields) == len(FIELDS) for fields in tsv))
 check("tsv: same values as csv", tsv == rows)
 
+# A TSV field that starts with a quote is no quoted field for a CSV reader,
+# and a line or paragraph separator splits no record.
+status, out = run(["--batch", "--format", "tsv"], '"q\tkm\tmile\t1\u2028\n'.encode())
+quoted = list(csv.reader(io.StringIO(out.decode(), newline=""), delimiter="\t"))
+check("tsv: a leading quote read as text", len(quoted) == 1 and len(quoted[0]) == len(FIELDS)
+      and quoted[0][0] == "\\x22q")
+check("tsv: U+2028 escaped", len(out.decode().splitlines()) == 1)
+
 # The encodings hold the same records.
 status, out = run(["--batch", "--format", "csv", "--encoding", "utf-8-bom"], BATCH)
 check("utf-8-bom: the mark once", out.startswith(b"\xef\xbb\xbf") and out.count(b"\xef\xbb\xbf") == 1)
