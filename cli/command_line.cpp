@@ -252,7 +252,7 @@ ModeFunction ModeFunctionFor(Mode mode) {
 int RunCommandLine(std::span<const std::string_view> args, const Streams& streams) {
   const ParseResult parsed = ParseArguments(args);
   if (!parsed.error.empty()) return UsageError(streams, parsed.error);
-  const EncodedStreams encoded(streams, parsed.options.encoding);
+  const EncodedStreams encoded(streams, parsed.options.encoding, parsed.options.format);
   return ModeFunctionFor(parsed.options.mode)(parsed.options, encoded.Get());
 }
 

@@ -3,12 +3,12 @@
 
 #include <algorithm>
 
+#include "cli/byte_order_mark.h"
 #include "cli/cp932.h"
 
 namespace kanzaro::cli {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t kMaxHeldBytes = 64 * 1024;
 // The second byte of a CP932 character lies in 0x40..0xFC: these never are one.
 constexpr std::string_view kNeverSecondBytes = "\t\r !\"#$%&'()*+,-./0123456789:;<=>?";
@@ -20,8 +20,9 @@ bool WriteAll(std::streambuf* target, std::string_view text) {
 
 }  // namespace
 
-EncodingOutputBuffer::EncodingOutputBuffer(std::streambuf* target, Encoding encoding)
-    : target_(target), encoding_(encoding) {}
+EncodingOutputBuffer::EncodingOutputBuffer(std::streambuf* target, Encoding encoding,
+                                           Cp932Fallback fallback)
+    : target_(target), encoding_(encoding), fallback_(fallback) {}
 
 EncodingOutputBuffer::~EncodingOutputBuffer() { sync(); }
 
@@ -29,10 +30,10 @@ bool EncodingOutputBuffer::Pass(std::string_view text) {
   if (text.empty()) return true;
   if (encoding_ == Encoding::kUtf8Bom && !mark_written_) {
     mark_written_ = true;
-    if (!WriteAll(target_, kByteOrderMark)) return false;
+    if (!WriteAll(target_, kUtf8Mark)) return false;
   }
   if (encoding_ != Encoding::kCp932) return WriteAll(target_, text);
-  return WriteAll(target_, Utf8ToCp932(text));
+  return WriteAll(target_, Utf8ToCp932(text, fallback_));
 }
 
 std::streamsize EncodingOutputBuffer::xsputn(const char* text, std::streamsize count) {
@@ -63,6 +64,15 @@ int EncodingOutputBuffer::sync() {
 
 Cp932InputBuffer::Cp932InputBuffer(std::streambuf* source) : source_(source) {}
 
+bool Cp932InputBuffer::ReadStart(bool complete) {
+  const InputMark mark = MarkAtStart(held_, complete);
+  if (mark == InputMark::kPartial) return false;
+  start_read_ = true;
+  if (mark == InputMark::kUtf8) held_.erase(0, kUtf8Mark.size());
+  undecoded_ = mark == InputMark::kUtf16;
+  return true;
+}
+
 Cp932InputBuffer::int_type Cp932InputBuffer::underflow() {
   if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
   decoded_.clear();
@@ -73,13 +83,19 @@ Cp932InputBuffer::int_type Cp932InputBuffer::underflow() {
     const std::streamsize got = source_->sgetn(
         raw_.data(),
         std::min<std::streamsize>(available, static_cast<std::streamsize>(raw_.size())));
+    if (got > 0) held_.append(raw_.data(), static_cast<std::size_t>(got));
+    if (!start_read_ && !ReadStart(got <= 0)) continue;
     if (got <= 0) {
       if (held_.empty()) return traits_type::eof();
-      decoded_ = Cp932ToUtf8(held_);
+      decoded_ = undecoded_ ? held_ : Cp932ToUtf8(held_);
       held_.clear();
       break;
     }
-    held_.append(raw_.data(), static_cast<std::size_t>(got));
+    if (undecoded_) {
+      decoded_.swap(held_);
+      held_.clear();
+      break;
+    }
     std::size_t last_end = held_.rfind('\n');
     if (last_end == std::string::npos) {
       if (held_.size() < kMaxHeldBytes) continue;
@@ -96,7 +112,9 @@ Cp932InputBuffer::int_type Cp932InputBuffer::underflow() {
   return traits_type::to_int_type(*gptr());
 }
 
-EncodedStreams::EncodedStreams(const Streams& streams, Encoding encoding) {
+EncodedStreams::EncodedStreams(const Streams& streams, Encoding encoding, OutputFormat format) {
+  const bool json = format == OutputFormat::kJson;
+  if (json && encoding == Encoding::kUtf8Bom) encoding = Encoding::kUtf8;
   std::istream* in = &streams.in;
   std::ostream* out = &streams.out;
   if (encoding == Encoding::kCp932 && !streams.console_input) {
@@ -104,7 +122,8 @@ EncodedStreams::EncodedStreams(const Streams& streams, Encoding encoding) {
     in = &in_.emplace(&*in_buffer_);
   }
   if (encoding != Encoding::kUtf8 && !streams.console_output) {
-    out_buffer_.emplace(streams.out.rdbuf(), encoding);
+    out_buffer_.emplace(streams.out.rdbuf(), encoding,
+                        json ? Cp932Fallback::kJsonEscape : Cp932Fallback::kQuestionMark);
     out = &out_.emplace(&*out_buffer_);
   }
   streams_.emplace(Streams{*in, *out, streams.err, streams.interactive_input,

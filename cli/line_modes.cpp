@@ -130,7 +130,8 @@ bool ConvertRequestLine(std::string_view line, FactorSource factors, const Resul
 // `out` in the plain form; false when it did not convert.
 template <typename ConvertLine>
 [[gnu::always_inline]] inline bool PlainOutcome(LineStatus status, std::string_view line,
-                                                ConvertLine& convert_line, std::string& out) {
+                                                ConvertLine& convert_line, bool utf16_input,
+                                                std::string& out) {
   if (status == LineStatus::kTooLong) {
     out += TooLongLine();
     return false;
@@ -138,7 +139,10 @@ template <typename ConvertLine>
   const std::size_t start = out.size();
   if (convert_line(line, out)) return true;
   // Bytes of another encoding are the likelier fault than the one named.
-  if (!IsWellFormedUtf8(line)) {
+  if (utf16_input) {
+    out.resize(start);
+    out += kUtf16Line;
+  } else if (!IsWellFormedUtf8(line)) {
     out.resize(start);
     out += kNotUtf8Line;
   }
@@ -156,10 +160,10 @@ int RunLines(std::istream& in, std::ostream& out, LineOptions options, ConvertLi
   for (LineStatus status; (status = reader.Next(line)) != LineStatus::kEnd;) {
     bool converted = false;
     if (options.format == OutputFormat::kPlain) {
-      converted = PlainOutcome(status, line, convert_line, writer.Line());
+      converted = PlainOutcome(status, line, convert_line, reader.Utf16Input(), writer.Line());
     } else {
       outcome.clear();
-      converted = PlainOutcome(status, line, convert_line, outcome);
+      converted = PlainOutcome(status, line, convert_line, reader.Utf16Input(), outcome);
       const RequestEcho request = status == LineStatus::kTooLong ? RequestEcho{} : echo(line);
       AppendConversionRecord(options.format, request, outcome, converted, writer.Line());
     }

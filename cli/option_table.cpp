@@ -88,7 +88,8 @@ constexpr OptionSpec kOptions[] = {
      "utf-8|utf-8-bom|cp932", kEncodingWords, "", kOutputModes,
      "--encoding takes utf-8, utf-8-bom or cp932",
      "The encoding of standard input and output: UTF-8, UTF-8 with a byte-order mark written "
-     "once (for Excel), or CP932, as Japanese Windows writes files. A byte-order mark at the "
+     "once (for Excel; not with --format json), or CP932, as Japanese Windows writes files, "
+     "with 0x5C the backslash and \\u00A5 in JSON for the yen sign. A byte-order mark at the "
      "start of the input is skipped under every one."},
 };
 

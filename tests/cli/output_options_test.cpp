@@ -8,6 +8,8 @@
 
 #include "cli/command_line.h"
 #include "cli/cp932.h"
+#include "cli/line_modes.h"
+#include "tests/cli/chunked_buffer.h"
 #include "tests/cli/command_line_run.h"
 
 namespace kanzaro::cli {
@@ -109,6 +111,7 @@ TEST(OutputOptions, AllUnitsInCatalogueOrder) {
 TEST(OutputOptions, Encodings) {
   const std::string cp932_line = "\x92\xB7\x82\xB3\tkm\tmile\t1\n";  // 長さ km mile 1
   // Far beyond what the decoder holds back waiting for a line end.
+  const std::string marked_cp932_line = "\xEF\xBB\xBF" + cp932_line;
   const std::string endless = std::string(200000, 'a') + "\n" + cp932_line;
   // clang-format off
   const Case cases[] = {
@@ -130,12 +133,53 @@ TEST(OutputOptions, Encodings) {
       {"cp932, an endless line", {"--batch", "--encoding", "cp932"}, endless.c_str(),
        1, "error: line longer than 4096 bytes\n0.621371192\n"},
       {"unknown encoding", {"--encoding", "sjis", "--list"}, "", 2, ""},
+      {"cp932 skips a UTF-8 mark", {"--batch", "--encoding", "cp932"},
+       marked_cp932_line.c_str(), 0, "0.621371192\n"},
+      // JSON Lines has no mark, and JSON strings keep what CP932 lacks.
+      {"json gets no mark", {"--format", "json", "--encoding", "utf-8-bom", "0", "3", "7", "1"}, "",
+       0, R"({"category":"0","from":"3","to":"7","value":"1","result":"0.621371192","status":"ok","message":""})" "\n"},
+      {"cp932 json escapes", {"--format", "json", "--encoding", "cp932", "0", "3", "7", "¥n€‾"}, "",
+       1, R"({"category":"0","from":"3","to":"7","value":"\u00A5n\u20AC\u203E","result":"",)"
+          "\"status\":\"error\",\"message\":\"not a number (\x95\xB6\x8E\x9A\x97\xF1\x82\xCD\x93\xFC\x97\xCD\x82\xC5\x82\xAB\x82\xDC\x82\xB9\x82\xF1)\"}\n"},
+      {"cp932 text writes ¥ as 0x5C", {"--format", "csv", "--encoding", "cp932", "0", "3", "7", "¥€"}, "",
+       1, "0,3,7,\\?,,error,not a number (\x95\xB6\x8E\x9A\x97\xF1\x82\xCD\x93\xFC\x97\xCD\x82\xC5\x82\xAB\x82\xDC\x82\xB9\x82\xF1)\n"},
   };
   // clang-format on
   for (const Case& c : cases) Check(c);
 }
 
-// The same bytes on every platform: iconv here, the code-page API on Windows.
+// A mark split across reads is still a mark, in every encoding; UTF-16 is named.
+TEST(OutputOptions, MarksAtTheStart) {
+  const std::string line = "0\t3\t7\t1\n";
+  for (const char* encoding : {"utf-8", "utf-8-bom", "cp932"}) {
+    for (const std::size_t chunk : {1u, 2u}) {
+      ChunkedBuffer buffer("\xEF\xBB\xBF" + line + line, chunk);
+      std::istream in(&buffer);
+      std::ostringstream out;
+      std::ostringstream err;
+      const std::vector<std::string_view> args = {"--batch", "--encoding", encoding};
+      EXPECT_EQ(RunCommandLine(args, Streams{in, out, err}), 0) << encoding << chunk;
+      const std::string mark = std::string_view(encoding) == "utf-8-bom" ? "\xEF\xBB\xBF" : "";
+      EXPECT_EQ(out.str(), mark + "0.621371192\n0.621371192\n") << encoding << chunk;
+    }
+  }
+  const std::string utf16le(
+      "\xFF\xFE"
+      "0\0\t\0"
+      "3\0\t\0"
+      "7\0\t\0"
+      "1\0\r\0\n\0"
+      "0\0",
+      22);
+  const std::string expected = std::string(kUtf16Line) + "\n" + std::string(kUtf16Line) + "\n";
+  for (const char* encoding : {"utf-8", "cp932"}) {
+    const Outcome run = RunWith({"--batch", "--encoding", encoding}, utf16le);
+    EXPECT_EQ(run.status, 1) << encoding;
+    EXPECT_EQ(run.out, expected) << encoding;
+  }
+}
+
+// The program's own table, the same bytes on every platform.
 TEST(Cp932, ConvertsBothWays) {
   struct Pair {
     const char* utf8;
@@ -159,6 +203,19 @@ TEST(Cp932, ConvertsBothWays) {
   // A lead byte without its second, and a byte no character starts with.
   EXPECT_EQ(Cp932ToUtf8("a\x92"), "a\xEF\xBF\xBD");
   EXPECT_EQ(Cp932ToUtf8("\x92\x0A"), "\xEF\xBF\xBD\n");
+  EXPECT_EQ(Cp932ToUtf8("\x85\x40x"), "\xEF\xBF\xBD@x");  // unmapped: the ASCII byte read again
+  EXPECT_EQ(Cp932ToUtf8("\xA0\xFD\xFE\xFF"), "\uFFFD\uFFFD\uFFFD\uFFFD");
+  // 0x5C is the backslash both ways; ¥, ‾ and − are written as WHATWG writes them.
+  EXPECT_EQ(Cp932ToUtf8("\\n~"), "\\n~");
+  EXPECT_EQ(Utf8ToCp932("¥‾−"), "\\~\x81\x7C");
+  EXPECT_EQ(Utf8ToCp932("¥‾−€😀", Cp932Fallback::kJsonEscape),
+            "\\u00A5\\u203E\\u2212\\u20AC\\uD83D\\uDE00");
+  // Duplicates read as one character, which is written in its first form
+  // outside the NEC-selected rows: ≒ 0x8790 and 0x81E0, ⅰ 0xEEEF and 0xFA40.
+  EXPECT_EQ(Cp932ToUtf8("\x87\x90\x81\xE0\xEE\xEF\xFA\x40"), "≒≒ⅰⅰ");
+  EXPECT_EQ(Utf8ToCp932("≒ⅰ"), "\x81\xE0\xFA\x40");
+  // The user-defined area reads as private use.
+  EXPECT_EQ(Cp932ToUtf8("\xF0\x40\xF9\xFC"), "\uE000\uE757");
 }
 
 // A Shift_JIS name given as an argument is named as such.

@@ -89,6 +89,32 @@ utf8_rows = [row for row in rows if "\\xFF" not in row[0]]
 check("cp932: same records",
       list(csv.reader(io.StringIO(out.decode("cp932"), newline=""))) == utf8_rows)
 
+# Every CP932 character, read and echoed back: the bytes Python's cp932 codec
+# (Microsoft's table) gives, each character in its first form outside the
+# NEC-selected rows (lead bytes 0xED, 0xEE), as Windows writes it. The
+# user-defined area reads as private use, which records escape.
+forms = {}  # each character's byte forms, in byte order
+for lead in [*range(0x81, 0xA0), *range(0xE0, 0xF0), *range(0xFA, 0xFD)]:
+    for second in [*range(0x40, 0x7F), *range(0x80, 0xFD)]:
+        try:
+            forms.setdefault(bytes([lead, second]).decode("cp932"), []).append(bytes([lead, second]))
+        except UnicodeDecodeError:
+            pass
+written = {c: next(f for f in fs if f[0] not in (0xED, 0xEE)) for c, fs in forms.items()}
+sequences = [f for fs in forms.values() for f in fs] + [bytes([b]) for b in range(0xA1, 0xE0)]
+table_batch = b"".join(b"length\tkm\tmile\t" + s + b"\n" for s in sequences)
+status, out = run(["--batch", "--format", "tsv", "--encoding", "cp932"], table_batch)
+echoed = [line.split(b"\t")[3] for line in out.split(b"\n")[:-1]]
+expected = [written.get(s.decode("cp932"), s) for s in sequences]
+wrong = [(s, e) for s, e, want in zip(sequences, echoed, expected) if e != want]
+check(f"cp932: every character read and written as Windows does ({len(wrong)} wrong: "
+      f"{wrong[:3]})", len(echoed) == len(sequences) and not wrong)
+for encoding in ("utf-8", "utf-8-bom", "cp932"):
+    status, out = run(["--format", "json", "--encoding", encoding, "0", "3", "7", "¥n€\\"])
+    text = out.decode("cp932" if encoding == "cp932" else "utf-8")
+    check(f"json in {encoding}: valid, no mark, the value kept",
+          json.loads(text)["value"] == "¥n€\\")
+
 # --all: every unit of the category in catalogue order.
 status, out = run(["--list", "--format", "json"])
 units = [json.loads(line) for line in out.decode().split("\n")[:-1]]
