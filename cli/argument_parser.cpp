@@ -13,7 +13,7 @@
 namespace kanzaro::cli {
 namespace {
 
-constexpr std::size_t kOptionCount = static_cast<std::size_t>(OptionId::kEncoding) + 1;
+constexpr std::size_t kOptionCount = static_cast<std::size_t>(OptionId::kHeader) + 1;
 
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
@@ -62,6 +62,9 @@ bool StoreValue(const OptionSpec& spec, std::string_view value, ParsedOptions& o
       return is_word;
     case OptionId::kEncoding:
       options.encoding = static_cast<Encoding>(position);
+      return is_word;
+    case OptionId::kInputFormat:
+      options.input_format = static_cast<InputFormat>(position);
       return is_word;
     default:
       return false;
@@ -208,6 +211,7 @@ ParseResult ParseArguments(std::span<const std::string_view> args, ParseSettings
   ParsedOptions& options = result.options;
   options.exact = scanner.Seen(OptionId::kExact) > 0;
   options.all = scanner.Seen(OptionId::kAll) > 0;
+  options.header = scanner.Seen(OptionId::kHeader) > 0;
   if (scanner.Seen(OptionId::kHelp) > 0) {
     options.mode = Mode::kHelp;
     return result;

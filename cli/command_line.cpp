@@ -178,8 +178,10 @@ int RunBatchMode(const ParsedOptions& options, const Streams& streams) {
                 << streams.end_of_input_keys << '\n';
   }
   const ResultStyle style = ResultStyleOf(options);
-  return Finish(streams,
-                RunBatch(streams.in, streams.out, LineOptionsFor(streams, options, style)));
+  LineOptions line_options = LineOptionsFor(streams, options, style);
+  line_options.input_format = options.input_format;
+  line_options.header = options.header;
+  return Finish(streams, RunBatch(streams.in, streams.out, line_options));
 }
 
 int RunExplainMode(const ParsedOptions& options, const Streams& streams) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/command_line.h"
 #include "cli/conversion_record.h"
@@ -12,7 +13,9 @@
 #include "cli/line_reader.h"
 #include "cli/name_normalization.h"
 #include "cli/printable_text.h"
+#include "cli/record_writer.h"
 #include "cli/result_line.h"
+#include "cli/table_input.h"
 
 namespace kanzaro::cli {
 namespace {
@@ -73,6 +76,10 @@ void AppendFieldCountError(std::string_view line, std::string& out) {
   const auto count = static_cast<std::size_t>(std::count(line.begin(), line.end(), '\t')) + 1;
   out += "error: expected 4 TAB-separated fields (CATEGORY FROM TO VALUE), got ";
   out += std::to_string(count);
+  // A spreadsheet's CSV is the likeliest line with commas and no TAB.
+  if (count == 1 && std::count(line.begin(), line.end(), ',') >= 3) {
+    out += " (for CSV use --input-format csv)";
+  }
 }
 
 // CATEGORY, FROM and TO split off and looked up by name (or index); the rest
@@ -150,9 +157,8 @@ template <typename ConvertLine>
 }
 
 template <typename ConvertLine, typename Echo>
-int RunLines(std::istream& in, std::ostream& out, LineOptions options, ConvertLine convert_line,
+int RunLines(LineReader& reader, std::ostream& out, LineOptions options, ConvertLine convert_line,
              Echo echo) {
-  LineReader reader(in);
   BlockWriter writer(out, options);
   bool all_converted = true;
   std::string outcome;
@@ -184,21 +190,114 @@ const ResultStyle& StyleOf(const LineOptions& options) {
   return options.style != nullptr ? *options.style : kDefault;
 }
 
+// One line of a table split into its fields, for the conversion and its echo.
+struct TableLine {
+  std::vector<std::string> fields;
+  std::vector<RecordField> passed_through;
+  std::string error;  // why the line has no request; empty when it has one
+};
+
+void AppendTableFieldCountError(InputFormat format, std::size_t expected, std::size_t got,
+                                bool header, std::string& out) {
+  out += "error: expected " + std::to_string(expected) +
+         (format == InputFormat::kCsv ? " comma-separated" : " TAB-separated") + " fields";
+  out += header ? " as in the header line" : " (CATEGORY FROM TO VALUE)";
+  out += ", got " + std::to_string(got);
+}
+
+// --batch over CSV lines, or a table with a header line.
+int RunTableBatch(std::istream& in, std::ostream& out, const LineOptions& options) {
+  LineReader reader(in);
+  InputFormat format = options.input_format.value_or(InputFormat::kTsv);
+  Columns columns;
+  std::string error;
+  std::vector<std::string> names;
+  if (options.header) {
+    std::string_view line;
+    const LineStatus status = reader.Next(line);
+    if (status == LineStatus::kEnd) return kExitConverted;
+    if (!options.input_format) format = FormatOfHeader(line);
+    std::optional<Columns> read;
+    if (status == LineStatus::kLine && SplitFields(format, line, names, error)) {
+      read = ReadHeader(names, error);
+    } else if (status == LineStatus::kTooLong) {
+      error = TooLongLine();
+    }
+    if (!read) {
+      if (options.errors != nullptr) *options.errors << error << '\n';
+      return kExitFailed;
+    }
+    columns = std::move(*read);
+    if (options.format == OutputFormat::kTsv || options.format == OutputFormat::kCsv) {
+      std::vector<std::string_view> header(kConversionFields.begin(), kConversionFields.end());
+      header.insert(header.end(), columns.other_names.begin(), columns.other_names.end());
+      std::string header_line;
+      AppendHeader(options.format, header, header_line);
+      out << header_line << '\n';
+    }
+  }
+  const ResultStyle& style = StyleOf(options);
+  TableLine table;
+  const auto split = [&](std::string_view line) {
+    table.error.clear();
+    table.passed_through.clear();
+    if (SplitFields(format, line, table.fields, table.error) &&
+        table.fields.size() != columns.count) {
+      AppendTableFieldCountError(format, columns.count, table.fields.size(), options.header,
+                                 table.error);
+    }
+    // Every record has the header's fields, empty for a line without them.
+    for (std::size_t k = 0; k < columns.others.size(); ++k) {
+      const std::string_view value =
+          table.error.empty() ? std::string_view(table.fields[columns.others[k]]) : "";
+      table.passed_through.push_back({columns.other_names[k], value});
+    }
+  };
+  return RunLines(
+      reader, out, options,
+      [&](std::string_view line, std::string& line_out) {
+        split(line);
+        if (!table.error.empty()) {
+          line_out += table.error;
+          return false;
+        }
+        ResolvedUnits units;
+        if (!ResolveUnitsInto(table.fields[columns.category], table.fields[columns.from],
+                              table.fields[columns.to], units, error)) {
+          line_out += error;
+          return false;
+        }
+        return AppendConversion(units, options.factors, style, table.fields[columns.value],
+                                line_out);
+      },
+      [&](std::string_view) {
+        // The line as split for its conversion just before.
+        if (!table.error.empty()) return RequestEcho{{}, {}, {}, {}, table.passed_through};
+        return RequestEcho{table.fields[columns.category], table.fields[columns.from],
+                           table.fields[columns.to], table.fields[columns.value],
+                           table.passed_through};
+      });
+}
+
 }  // namespace
 
 int RunBatch(std::istream& in, std::ostream& out, LineOptions options) {
+  if (options.header || options.input_format == InputFormat::kCsv) {
+    return RunTableBatch(in, out, options);
+  }
+  LineReader reader(in);
   const ResultStyle& style = StyleOf(options);
   if (style.IsDefault()) {
     // The common case keeps the window's text path, with no style to consult.
     return RunLines(
-        in, out, options,
+        reader, out, options,
         [factors = options.factors](std::string_view line, std::string& line_out) {
           return ConvertRequestLine(line, factors, line_out);
         },
         EchoOfBatchLine);
   }
   return RunLines(
-      in, out, options,
+      reader, out, options,
       [factors = options.factors, &style](std::string_view line, std::string& line_out) {
         return ConvertRequestLine(line, factors, style, line_out);
       },
@@ -207,8 +306,9 @@ int RunBatch(std::istream& in, std::ostream& out, LineOptions options) {
 
 int RunColumn(const ResolvedUnits& units, std::istream& in, std::ostream& out,
               LineOptions options) {
+  LineReader reader(in);
   return RunLines(
-      in, out, options,
+      reader, out, options,
       [&units, factors = options.factors, &style = StyleOf(options)](std::string_view value,
                                                                      std::string& line) {
         return AppendConversion(units, factors, style, value, line);

@@ -19,9 +19,11 @@ constexpr std::string_view kDigitsWords[] = {"auto"};
 constexpr std::string_view kNotationWords[] = {"auto", "sci", "eng"};
 constexpr std::string_view kFormatWords[] = {"plain", "tsv", "csv", "json"};
 constexpr std::string_view kEncodingWords[] = {"utf-8", "utf-8-bom", "cp932"};
+constexpr std::string_view kInputFormatWords[] = {"tsv", "csv"};
 static_assert(std::size(kNotationWords) == static_cast<std::size_t>(Notation::kEngineering) + 1);
 static_assert(std::size(kFormatWords) == static_cast<std::size_t>(OutputFormat::kJson) + 1);
 static_assert(std::size(kEncodingWords) == static_cast<std::size_t>(Encoding::kCp932) + 1);
+static_assert(std::size(kInputFormatWords) == static_cast<std::size_t>(InputFormat::kCsv) + 1);
 
 // clang-format off
 constexpr OptionSpec kOptions[] = {
@@ -91,6 +93,20 @@ constexpr OptionSpec kOptions[] = {
      "once (for Excel; not with --format json), or CP932, as Japanese Windows writes files, "
      "with 0x5C the backslash and \\u00A5 in JSON for the yen sign. A byte-order mark at the "
      "start of the input is skipped under every one."},
+    {OptionId::kInputFormat, "--input-format", '\0', OptionKind::kChoice, Mode::kConvert,
+     "tsv|csv", kInputFormatWords, "", ModeBit(Mode::kBatch),
+     "--input-format takes tsv or csv",
+     "The lines --batch reads: TAB-separated (the default) or CSV (RFC 4180: commas, fields "
+     "in quotes with doubled quotes, CRLF), as spreadsheets save them; a CSV record is one "
+     "line. With --header and without this option the header line decides: CSV when it has "
+     "a comma and no TAB."},
+    {OptionId::kHeader, "--header", '\0', OptionKind::kFlag, Mode::kConvert, "", {}, "",
+     ModeBit(Mode::kBatch),
+     "--header goes with --batch",
+     "The first line of --batch input names its columns: category (分類), from (変換元), to "
+     "(変換先) and value (値 or 数値), in any order and any case, and any other columns, which "
+     "TSV, CSV and JSON records carry after their own fields. Every line has the header's "
+     "number of fields. TSV and CSV output starts with its own header line for it."},
 };
 
 constexpr UsageForm kUsageForms[] = {
@@ -98,6 +114,7 @@ constexpr UsageForm kUsageForms[] = {
     {"CATEGORY FROM TO", "one VALUE a line from standard input"},
     {"FROM TO [VALUE...]", "when FROM names the unit of one category"},
     {"--batch", "CATEGORY<TAB>FROM<TAB>TO<TAB>VALUE lines"},
+    {"--batch --header [--input-format csv]", "a table with a header line"},
     {"--exact CATEGORY FROM TO [VALUE...]", "exact factors"},
     {"--exact --batch", ""},
     {"--all [CATEGORY] FROM VALUE...", "every unit of the category"},

@@ -23,6 +23,8 @@ enum class OptionId {
   kNotation,
   kFormat,
   kEncoding,
+  kInputFormat,
+  kHeader,
 };
 
 // A set of modes, one bit each.

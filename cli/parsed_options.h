@@ -2,6 +2,7 @@
 // against the option table (cli/option_table.h). Mode functions receive it.
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +19,8 @@ using Notation = kanzaro::Notation;
 enum class OutputFormat { kPlain, kTsv, kCsv, kJson };
 // --encoding of standard input and output.
 enum class Encoding { kUtf8, kUtf8Bom, kCp932 };
+// --input-format of --batch.
+enum class InputFormat { kTsv, kCsv };
 
 inline constexpr int kMinDigits = kMinSignificantDigits;
 inline constexpr int kMaxDigits = kMaxSignificantDigits;
@@ -39,6 +42,9 @@ struct ParsedOptions {
   Notation notation = Notation::kAuto;
   OutputFormat format = OutputFormat::kPlain;
   Encoding encoding = Encoding::kUtf8;
+  // Not given: TSV, or with --header what the header line shows.
+  std::optional<InputFormat> input_format;
+  bool header = false;  // --header
   // The arguments that are no options, in order (after "--" every one is).
   // They point into the arguments handed to the parser.
   std::vector<std::string_view> operands;

@@ -156,7 +156,8 @@ bool IsNumberText(std::string_view value) {
 void AppendRecord(OutputFormat format, std::span<const RecordField> fields, std::string& out) {
   const bool json = format == OutputFormat::kJson;
   const bool plain = std::all_of(fields.begin(), fields.end(), [json](const RecordField& field) {
-    return NeedsNoEscaping(field.value) && (json || !StartsLikeFormula(field.value));
+    return NeedsNoEscaping(field.value) &&
+           (json ? NeedsNoEscaping(field.name) : !StartsLikeFormula(field.value));
   });
   if (plain) {
     AppendPlainRecord(format, fields, out);
@@ -174,10 +175,8 @@ void AppendRecord(OutputFormat format, std::span<const RecordField> fields, std:
   for (const RecordField& field : fields) {
     out += opening;
     opening = ',';
-    // The names are the program's own, plain ASCII.
-    out += '"';
-    out += field.name;
-    out += "\":";
+    AppendValue(format, field.name, scratch, out);
+    out += ':';
     AppendValue(format, field.value, scratch, out);
   }
   out += '}';

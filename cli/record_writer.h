@@ -12,7 +12,7 @@
 namespace kanzaro::cli {
 
 struct RecordField {
-  std::string_view name;   // plain ASCII, written as it is
+  std::string_view name;   // the program's own plain ASCII, or a header's, escaped as a value
   std::string_view value;  // any bytes; see AppendRecord
 };
 

@@ -148,6 +148,42 @@ TEST(OutputOptions, Encodings) {
   for (const Case& c : cases) Check(c);
 }
 
+// --batch over a spreadsheet's table: CSV, a header line in any order, other
+// columns passed through, one output line for each line after the header.
+TEST(OutputOptions, TableInput) {
+  const char* japanese =
+      "備考,値,変換先,分類,変換元\r\na,1,mile,長さ,km\r\n\"b,c\",x,m,length,ft\r\n";
+  // clang-format off
+  const Case cases[] = {
+      {"csv", {"--batch", "--input-format", "csv"}, "length,km,mile,1\r\n\"0\",3,7,\"2\"\n",
+       0, "0.621371192\n1.242742384\n"},
+      {"csv field count", {"--batch", "--input-format=csv"}, "length,km,mile,1,2\n",
+       1, "error: expected 4 comma-separated fields (CATEGORY FROM TO VALUE), got 5\n"},
+      {"a CSV line named", {"--batch"}, "length,km,mile,1\n",
+       1, "error: expected 4 TAB-separated fields (CATEGORY FROM TO VALUE), got 1 (for CSV use "
+          "--input-format csv)\n"},
+      {"header, plain", {"--batch", "--header"}, japanese,
+       1, "0.621371192\nerror: not a number (文字列は入力できません)\n"},
+      {"header, csv records", {"--batch", "--header", "--format", "csv"}, japanese,
+       1, "category,from,to,value,result,status,message,備考\n"
+          "長さ,km,mile,1,0.621371192,ok,,a\n"
+          "length,ft,m,x,,error,not a number (文字列は入力できません),\"b,c\"\n"},
+      {"header, json records", {"--batch", "--header", "--format", "json"},
+       "value\tfrom\tto\tcategory\tid\n1\tkm\tmile\tlength\t7\n\tshort\n",
+       1, R"({"category":"length","from":"km","to":"mile","value":"1","result":"0.621371192",)"
+          R"("status":"ok","message":"","id":"7"})" "\n"
+          R"({"category":"","from":"","to":"","value":"","result":"","status":"error",)"
+          R"("message":"expected 5 TAB-separated fields as in the header line, got 2","id":""})" "\n"},
+      {"header only", {"--batch", "--header"}, "category,from,to,value\r\n", 0, ""},
+      {"no input", {"--batch", "--header"}, "", 0, ""},
+      {"header without VALUE", {"--batch", "--header"}, "category,from,to\n0,3,7\n", 1, ""},
+      {"--header without --batch", {"--header", "length", "km", "m", "1"}, "", 2, ""},
+      {"--input-format without --batch", {"--input-format", "csv", "--list"}, "", 2, ""},
+  };
+  // clang-format on
+  for (const Case& c : cases) Check(c);
+}
+
 // A mark split across reads is still a mark, in every encoding; UTF-16 is named.
 TEST(OutputOptions, MarksAtTheStart) {
   const std::string line = "0\t3\t7\t1\n";

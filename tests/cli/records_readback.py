@@ -115,6 +115,34 @@ for encoding in ("utf-8", "utf-8-bom", "cp932"):
     check(f"json in {encoding}: valid, no mark, the value kept",
           json.loads(text)["value"] == "¥n€\\")
 
+# A table as Excel on Japanese Windows saves "CSV (comma delimited)": CP932,
+# CRLF, a header row, quotes only where a field needs them, the columns in the
+# user's order and one of the user's own, which the records carry along.
+excel_rows = [["備考", "変換元", "分類", "値", "変換先"],
+              ["梁A", "km", "長さ", "1", "mile"],
+              ["荷重, 最大", "kgf", "力・重量", "2.5", "N"],
+              ['柱"B"', "kgf/cm2", "圧力・応力", "abc", "MPa"],
+              ["=1+1", "ﾟC", "温度", "100", "ﾟF"]]
+excel_file = io.StringIO(newline="")
+csv.writer(excel_file, lineterminator="\r\n").writerows(excel_rows)
+excel_bytes = excel_file.getvalue().encode("cp932")
+status, out = run(["--batch", "--header", "--encoding", "cp932", "--format", "csv"], excel_bytes)
+records = list(csv.reader(io.StringIO(out.decode("cp932"), newline="")))
+check("excel csv: a header line, then one record per row", len(records) == len(excel_rows)
+      and records[0] == FIELDS + ["備考"])
+check("excel csv: the requests found in the user's columns",
+      [r[:4] for r in records[1:]] == [[row[2], row[1], row[4], row[3]] for row in excel_rows[1:]])
+check("excel csv: results and statuses",
+      [(r[4], r[5]) for r in records[1:]] == [("0.621371192", "ok"), ("24.516625", "ok"),
+                                              ("", "error"), ("212", "ok")])
+check("excel csv: the user's column passed through, a formula kept as text",
+      [r[7] for r in records[1:]] == ["梁A", "荷重, 最大", '柱"B"', "'=1+1"])
+check("excel csv: exit status 1 for the bad value", status == 1)
+status, out = run(["--batch", "--header", "--encoding", "cp932"], excel_bytes)
+check("excel csv, plain: one line per row after the header",
+      out.decode("cp932").split("\n")[:-1] == ["0.621371192", "24.516625",
+                                                "error: not a number (文字列は入力できません)", "212"])
+
 # --all: every unit of the category in catalogue order.
 status, out = run(["--list", "--format", "json"])
 units = [json.loads(line) for line in out.decode().split("\n")[:-1]]
