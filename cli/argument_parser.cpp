@@ -7,13 +7,14 @@
 #include <cstddef>
 #include <optional>
 
+#include "cli/messages.h"
 #include "cli/option_table.h"
 #include "cli/printable_text.h"
 
 namespace kanzaro::cli {
 namespace {
 
-constexpr std::size_t kOptionCount = static_cast<std::size_t>(OptionId::kHeader) + 1;
+constexpr std::size_t kOptionCount = static_cast<std::size_t>(OptionId::kLang) + 1;
 
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
@@ -66,6 +67,9 @@ bool StoreValue(const OptionSpec& spec, std::string_view value, ParsedOptions& o
     case OptionId::kInputFormat:
       options.input_format = static_cast<InputFormat>(position);
       return is_word;
+    case OptionId::kLang:
+      options.language = static_cast<Language>(position);
+      return is_word;
     default:
       return false;
   }
@@ -114,12 +118,13 @@ class Scanner {
   }
 
   bool Unknown(std::string_view arg, ParseResult& result) const {
-    result.error = "unknown option \"" + PrintableText(arg) + "\"";
+    const TextField fields[] = {{"{option}", PrintableText(arg)}};
+    result.error = Message(MessageId::kUnknownOption, fields);
     return false;
   }
 
   bool Misuse(const OptionSpec& spec, ParseResult& result) const {
-    result.error = ExpandFigures(spec.misuse);
+    result.error = ExpandFigures(MisuseText(spec));
     return false;
   }
 
@@ -139,7 +144,9 @@ class Scanner {
       return Misuse(*spec, result);
     }
     if (StoreValue(*spec, value, result.options)) return true;
-    result.error = ExpandFigures(spec->misuse) + ", not \"" + PrintableText(value) + "\"";
+    const TextField fields[] = {{"{misuse}", ExpandFigures(MisuseText(*spec))},
+                                {"{value}", PrintableText(value)}};
+    result.error = Message(MessageId::kNotOneOfTheValues, fields);
     return false;
   }
 
@@ -155,15 +162,15 @@ class Scanner {
 std::string OperandProblem(Mode mode, std::size_t count) {
   switch (mode) {
     case Mode::kConvert:  // FROM TO, when FROM names its category
-      return count >= 2 ? "" : "CATEGORY, FROM and TO are all needed";
+      return count >= 2 ? "" : std::string(Message(MessageId::kNamesNeeded));
     case Mode::kExplain:
-      return count == 2 || count == 3 ? "" : ExpandFigures(Option(OptionId::kExplain).misuse);
+      return count == 2 || count == 3 ? "" : ExpandFigures(MisuseText(Option(OptionId::kExplain)));
     case Mode::kBatch:
-      return count == 0 ? "" : ExpandFigures(Option(OptionId::kBatch).misuse);
+      return count == 0 ? "" : ExpandFigures(MisuseText(Option(OptionId::kBatch)));
     case Mode::kAudit:
-      return count == 0 ? "" : ExpandFigures(Option(OptionId::kAudit).misuse);
+      return count == 0 ? "" : ExpandFigures(MisuseText(Option(OptionId::kAudit)));
     case Mode::kList:
-      return count <= 1 ? "" : ExpandFigures(Option(OptionId::kList).misuse);
+      return count <= 1 ? "" : ExpandFigures(MisuseText(Option(OptionId::kList)));
     case Mode::kHelp:
     case Mode::kVersion:
       return "";
@@ -180,9 +187,12 @@ std::string ModifierProblem(const Scanner& scanner, const OptionSpec* mode_optio
     const int seen = scanner.Seen(spec.id);
     const bool goes = (spec.goes_with & ModeBit(mode)) != 0;
     if (seen == 0 || (seen == 1 && goes)) continue;
-    if (spec.kind == OptionKind::kFlag) return ExpandFigures(spec.misuse);
-    if (seen > 1) return std::string(spec.name) + " is given more than once";
-    return std::string(spec.name) + " does not go with " + std::string(mode_option->name);
+    if (spec.kind == OptionKind::kFlag) return ExpandFigures(MisuseText(spec));
+    const TextField fields[] = {
+        {"{option}", std::string(spec.name)},
+        {"{mode}", mode_option == nullptr ? "" : std::string(mode_option->name)}};
+    if (seen > 1) return Message(MessageId::kGivenTwice, fields);
+    return Message(MessageId::kDoesNotGoWith, fields);
   }
   return "";
 }
@@ -192,7 +202,7 @@ std::string ModifierProblem(const Scanner& scanner, const OptionSpec* mode_optio
 std::string BareFlagProblem(const Scanner& scanner) {
   for (const OptionSpec& spec : Options()) {
     if (spec.kind == OptionKind::kFlag && scanner.Seen(spec.id) > 0) {
-      return ExpandFigures(spec.misuse);
+      return ExpandFigures(MisuseText(spec));
     }
   }
   return "";
@@ -203,7 +213,7 @@ std::string BareFlagProblem(const Scanner& scanner) {
 ParseResult ParseArguments(std::span<const std::string_view> args, ParseSettings settings) {
   ParseResult result;
   if (args.empty()) {
-    result.error = "no arguments";
+    result.error = Message(MessageId::kNoArguments);
     return result;
   }
   Scanner scanner(args, settings);
@@ -221,7 +231,7 @@ ParseResult ParseArguments(std::span<const std::string_view> args, ParseSettings
     return result;
   }
   if (scanner.ModeOptionsSeen() > 1) {
-    result.error = ExpandFigures(scanner.FirstMode()->misuse);
+    result.error = ExpandFigures(MisuseText(*scanner.FirstMode()));
     return result;
   }
   if (scanner.FirstMode() != nullptr) options.mode = scanner.FirstMode()->mode;

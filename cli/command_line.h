@@ -6,6 +6,8 @@
 #include <span>
 #include <string_view>
 
+#include "cli/language.h"
+
 namespace kanzaro::cli {
 
 inline constexpr int kExitConverted = 0;
@@ -22,6 +24,8 @@ struct Streams {
   // A Windows console, read or written as UTF-16, whatever --encoding says.
   bool console_input = false;
   bool console_output = false;
+  // The user's language, which --lang may override.
+  Language language = Language::kEnglish;
 };
 
 // `args` excludes the program name. Returns the exit status.

@@ -128,7 +128,7 @@ EncodedStreams::EncodedStreams(const Streams& streams, Encoding encoding, Output
   }
   streams_.emplace(Streams{*in, *out, streams.err, streams.interactive_input,
                            streams.end_of_input_keys, streams.console_input,
-                           streams.console_output});
+                           streams.console_output, streams.language});
 }
 
 }  // namespace kanzaro::cli

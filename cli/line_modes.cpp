@@ -11,6 +11,7 @@
 #include "cli/conversion_record.h"
 #include "cli/index_request.h"
 #include "cli/line_reader.h"
+#include "cli/messages.h"
 #include "cli/name_normalization.h"
 #include "cli/printable_text.h"
 #include "cli/record_writer.h"
@@ -48,7 +49,8 @@ class BlockWriter {
 };
 
 std::string TooLongLine() {
-  return "error: line longer than " + std::to_string(LineReader::kMaxLineBytes) + " bytes";
+  const TextField fields[] = {{"{bytes}", std::to_string(LineReader::kMaxLineBytes)}};
+  return Message(MessageId::kLineTooLong, fields);
 }
 
 // The first three fields of a request line (CATEGORY, FROM, TO) and the rest
@@ -74,11 +76,11 @@ bool SplitNames(std::string_view line, std::array<std::string_view, 3>& names,
 
 void AppendFieldCountError(std::string_view line, std::string& out) {
   const auto count = static_cast<std::size_t>(std::count(line.begin(), line.end(), '\t')) + 1;
-  out += "error: expected 4 TAB-separated fields (CATEGORY FROM TO VALUE), got ";
-  out += std::to_string(count);
+  const TextField fields[] = {{"{count}", std::to_string(count)}};
+  out += Message(MessageId::kFieldCount, fields);
   // A spreadsheet's CSV is the likeliest line with commas and no TAB.
   if (count == 1 && std::count(line.begin(), line.end(), ',') >= 3) {
-    out += " (for CSV use --input-format csv)";
+    out += Message(MessageId::kCsvHint);
   }
 }
 
@@ -148,10 +150,10 @@ template <typename ConvertLine>
   // Bytes of another encoding are the likelier fault than the one named.
   if (utf16_input) {
     out.resize(start);
-    out += kUtf16Line;
+    out += Message(MessageId::kUtf16Line);
   } else if (!IsWellFormedUtf8(line)) {
     out.resize(start);
-    out += kNotUtf8Line;
+    out += Message(MessageId::kNotUtf8Line);
   }
   return false;
 }
@@ -179,7 +181,7 @@ int RunLines(LineReader& reader, std::ostream& out, LineOptions options, Convert
   }
   writer.Flush();
   if (reader.ReadFailed()) {
-    if (options.errors != nullptr) *options.errors << "error: reading the input failed\n";
+    if (options.errors != nullptr) *options.errors << Message(MessageId::kReadFailed) << '\n';
     return kExitFailed;
   }
   return all_converted ? kExitConverted : kExitFailed;
@@ -199,10 +201,12 @@ struct TableLine {
 
 void AppendTableFieldCountError(InputFormat format, std::size_t expected, std::size_t got,
                                 bool header, std::string& out) {
-  out += "error: expected " + std::to_string(expected) +
-         (format == InputFormat::kCsv ? " comma-separated" : " TAB-separated") + " fields";
-  out += header ? " as in the header line" : " (CATEGORY FROM TO VALUE)";
-  out += ", got " + std::to_string(got);
+  const TextField fields[] = {
+      {"{expected}", std::to_string(expected)},
+      {"{separated}", std::string(Message(format == InputFormat::kCsv ? MessageId::kCommaSeparated
+                                                                      : MessageId::kTabSeparated))},
+      {"{count}", std::to_string(got)}};
+  out += Message(header ? MessageId::kHeaderFieldCount : MessageId::kTableFieldCount, fields);
 }
 
 // --batch over CSV lines, or a table with a header line.

@@ -34,14 +34,6 @@ struct LineOptions {
   bool header = false;
 };
 
-// The error line for an input line that does not convert and is not UTF-8.
-inline constexpr std::string_view kNotUtf8Line =
-    "error: the line is not valid UTF-8 (for a Shift_JIS file use --encoding cp932)";
-// The error line for every line of an input that starts with a UTF-16 mark.
-inline constexpr std::string_view kUtf16Line =
-    "error: the input is UTF-16, which is not read (save it as UTF-8, or as Shift_JIS and use "
-    "--encoding cp932)";
-
 // Reads CATEGORY<TAB>FROM<TAB>TO<TAB>VALUE lines and writes exactly one line
 // for each: the result text or an "error:" line. Returns 0 when every line
 // converted, else 1 (also when reading the input failed). CSV lines and a

@@ -25,6 +25,7 @@ enum class OptionId {
   kEncoding,
   kInputFormat,
   kHeader,
+  kLang,
 };
 
 // A set of modes, one bit each.
@@ -54,6 +55,9 @@ struct OptionSpec {
   // One paragraph for --help and the manual page. {pairs}, {min_digits},
   // {max_digits} and {line_bytes} stand for figures the code knows (ExpandFigures).
   std::string_view help;
+  // The same two texts in Japanese.
+  std::string_view misuse_ja;
+  std::string_view help_ja;
 };
 
 std::span<const OptionSpec> Options();
@@ -66,8 +70,16 @@ const OptionSpec& Option(OptionId id);
 struct UsageForm {
   std::string_view arguments;  // "--exact CATEGORY FROM TO [VALUE...]"
   std::string_view note;       // "exact factors"; may be empty
+  std::string_view note_ja;    // the note in Japanese
 };
 std::span<const UsageForm> UsageForms();
+
+// An option's texts and a form's note in the message language (cli/messages.h).
+std::string_view MisuseText(const OptionSpec& spec);
+std::string_view HelpParagraph(const OptionSpec& spec);
+std::string_view UsageNote(const UsageForm& form);
+// Both languages: what --lang may name.
+inline constexpr std::string_view kLanguageWords[] = {"en", "ja"};
 
 // The help forms that only Windows users type, accepted where the parser is
 // told to (see ParseSettings).

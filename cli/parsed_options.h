@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/language.h"
 #include "engine/number_format.h"
 
 namespace kanzaro::cli {
@@ -45,6 +46,8 @@ struct ParsedOptions {
   // Not given: TSV, or with --header what the header line shows.
   std::optional<InputFormat> input_format;
   bool header = false;  // --header
+  // --lang: the language messages are given in; the user's when not given.
+  std::optional<Language> language;
   // The arguments that are no options, in order (after "--" every one is).
   // They point into the arguments handed to the parser.
   std::vector<std::string_view> operands;

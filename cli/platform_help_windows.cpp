@@ -3,7 +3,30 @@
 
 namespace kanzaro::cli {
 
-std::string_view PlatformHelpText() {
+namespace {
+
+constexpr std::string_view kJapanese =
+    "コンソールには UTF-16 のインターフェースで書くので、どのコード ページでもすべての\n"
+    "文字が表示されます。パイプやファイルへは UTF-8 で、行末は \"\\n\" です。入力は\n"
+    "UTF-8 として読み、バイト順マークは読み飛ばします。日本語版 Windows のツールと\n"
+    "cmd.exe のパイプは CP932 を読むので、そのファイルには --encoding cp932 を、Excel\n"
+    "で UTF-8 として開くファイルには --encoding utf-8-bom を使ってください。\n"
+    "\n"
+    "例（cmd.exe）：\n"
+    "  kanzaro-convert temperature K degC 300           26.85 と表示\n"
+    "  kanzaro-convert 長さ km mile 1 2                 0.621371192 と 1.242742384 を表示\n"
+    "  kanzaro-convert psi kPa 1                        6.894873272 と表示\n"
+    "  kanzaro-convert time 秒(s) 日(d) 86400           1.00000224 と表示\n"
+    "  kanzaro-convert --all length km 1                長さのすべての単位\n"
+    "  kanzaro-convert --batch --encoding cp932 < data.tsv > result.txt\n"
+    "  kanzaro-convert --batch --header --encoding cp932 --format csv < 表.csv > 結果.csv\n"
+    "  kanzaro-convert --exact time s d 86400           1 と表示\n"
+    "  kanzaro-convert --explain volume USgal m3\n";
+
+}  // namespace
+
+std::string_view PlatformHelpText(Language language) {
+  if (language == Language::kJapanese) return kJapanese;
   return "A console shows every character in any code page: kanzaro-convert writes to\n"
          "it through its UTF-16 interface. Redirected to a pipe or a file it writes\n"
          "UTF-8 with \"\\n\" line ends, and reads its input as UTF-8, skipping a\n"

@@ -61,7 +61,8 @@ Streams ProcessStreams() {
                  console_in.has_value(),
                  "Ctrl+Z then Enter",
                  console_in.has_value(),
-                 console_out.has_value()};
+                 console_out.has_value(),
+                 UserLanguage()};
 }
 
 }  // namespace kanzaro::cli

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "cli/messages.h"
 #include "cli/printable_text.h"
 
 namespace kanzaro::cli {
@@ -18,8 +19,8 @@ bool SplitCsv(std::string_view line, std::vector<std::string>& fields, std::stri
       for (;;) {
         const std::size_t quote = line.find('"', at);
         if (quote == std::string_view::npos) {
-          error = "error: field " + std::to_string(fields.size()) +
-                  " opens a quote that the line does not close (CSV records are one line each)";
+          const TextField values[] = {{"{field}", std::to_string(fields.size())}};
+          error = Message(MessageId::kOpenQuote, values);
           return false;
         }
         field.append(line.substr(at, quote - at));
@@ -32,8 +33,8 @@ bool SplitCsv(std::string_view line, std::vector<std::string>& fields, std::stri
         break;
       }
       if (at < line.size() && line[at] != ',') {
-        error = "error: field " + std::to_string(fields.size()) +
-                " has text after its closing quote (RFC 4180 CSV)";
+        const TextField values[] = {{"{field}", std::to_string(fields.size())}};
+        error = Message(MessageId::kTextAfterQuote, values);
         return false;
       }
     } else {
@@ -114,9 +115,10 @@ std::optional<Columns> ReadHeader(const std::vector<std::string>& names, std::st
       continue;
     }
     if (found[field] != kNone) {
-      error = "error: the header line names " + std::string(HeaderNames()[field].field) +
-              " twice (columns " + std::to_string(found[field] + 1) + " and " +
-              std::to_string(column + 1) + ")";
+      const TextField values[] = {{"{field}", std::string(HeaderNames()[field].field)},
+                                  {"{first}", std::to_string(found[field] + 1)},
+                                  {"{second}", std::to_string(column + 1)}};
+      error = Message(MessageId::kHeaderNamesTwice, values);
       return std::nullopt;
     }
     found[field] = column;
@@ -124,14 +126,16 @@ std::optional<Columns> ReadHeader(const std::vector<std::string>& names, std::st
   for (std::size_t field = 0; field < found.size(); ++field) {
     if (found[field] != kNone) continue;
     const HeaderName& missing = HeaderNames()[field];
-    error = "error: the header line names no " + std::string(missing.field) + " column (";
+    std::string known;
     for (std::size_t i = 0; i < missing.names.size(); ++i) {
-      if (i > 0) error += ", ";
-      error += missing.names[i];
+      if (i > 0) known += ", ";
+      known += missing.names[i];
     }
-    error += "); it is \"" + PrintableText(names.empty() ? "" : names.front());
-    for (std::size_t i = 1; i < names.size(); ++i) error += "|" + PrintableText(names[i]);
-    error += "\"";
+    std::string header = PrintableText(names.empty() ? "" : names.front());
+    for (std::size_t i = 1; i < names.size(); ++i) header += "|" + PrintableText(names[i]);
+    const TextField values[] = {
+        {"{field}", std::string(missing.field)}, {"{names}", known}, {"{header}", header}};
+    error = Message(MessageId::kHeaderNamesNone, values);
     return std::nullopt;
   }
   columns.category = found[0];

@@ -8,7 +8,7 @@
 
 #include "cli/command_line.h"
 #include "cli/cp932.h"
-#include "cli/line_modes.h"
+#include "cli/messages.h"
 #include "tests/cli/chunked_buffer.h"
 #include "tests/cli/command_line_run.h"
 
@@ -207,7 +207,8 @@ TEST(OutputOptions, MarksAtTheStart) {
       "1\0\r\0\n\0"
       "0\0",
       22);
-  const std::string expected = std::string(kUtf16Line) + "\n" + std::string(kUtf16Line) + "\n";
+  const std::string utf16_line(Message(MessageId::kUtf16Line));
+  const std::string expected = utf16_line + "\n" + utf16_line + "\n";
   for (const char* encoding : {"utf-8", "cp932"}) {
     const Outcome run = RunWith({"--batch", "--encoding", encoding}, utf16le);
     EXPECT_EQ(run.status, 1) << encoding;

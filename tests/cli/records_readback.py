@@ -7,14 +7,16 @@ Exits 1, naming the check, when a record does not read back as written.
 import csv
 import io
 import json
+import os
 import subprocess
 import sys
 
 FIELDS = ["category", "from", "to", "value", "result", "status", "message"]
 
 
-def run(args, data=b""):
-    done = subprocess.run(sys.argv[1:] + args, input=data, capture_output=True, check=False)
+def run(args, data=b"", env=None):
+    done = subprocess.run(sys.argv[1:] + args, input=data, capture_output=True, check=False,
+                          env=env)
     return done.returncode, done.stdout
 
 
@@ -171,6 +173,24 @@ check("--explain json", story["trusted_digits"] == "4" and story["exact"] == "0.
 status, out = run(["--explain", "--format", "csv", "angle", "deg", "rad"])
 story = list(csv.DictReader(io.StringIO(out.decode(), newline="")))
 check("--explain csv", len(story) == 1 and story[0]["exact_ratio"] == "pi/180")
+
+# The user's language from the locale (under Wine, Wine takes its Windows UI
+# language from the same variables).
+def locale(**variables):
+    env = {k: v for k, v in os.environ.items() if k not in ("LC_ALL", "LC_MESSAGES", "LANG")}
+    env.update(variables)
+    return env
+
+
+status, out = run(["--help"], env=locale(LANG="ja_JP.UTF-8"))
+check("LANG=ja_JP.UTF-8: Japanese help", out.decode().startswith("kanzaro-convert は工学量を"))
+status, out = run(["length", "km", "mile", "x"], env=locale(LANG="ja_JP.UTF-8"))
+check("LANG=ja_JP.UTF-8: Japanese error lines",
+      out.decode() == "error: 数値ではありません（文字列は入力できません）\n")
+status, out = run(["--help"], env=locale(LANG="ja_JP.UTF-8", LC_ALL="C"))
+check("LC_ALL=C before LANG: English help", out.decode().startswith("kanzaro-convert converts"))
+status, out = run(["--lang", "en", "--help"], env=locale(LANG="ja_JP.UTF-8"))
+check("--lang en: English help", out.decode().startswith("kanzaro-convert converts"))
 
 for failure in failures:
     print("FAILED:", failure)
