@@ -14,7 +14,7 @@
 namespace kanzaro::cli {
 namespace {
 
-constexpr std::size_t kOptionCount = static_cast<std::size_t>(OptionId::kLang) + 1;
+constexpr std::size_t kOptionCount = static_cast<std::size_t>(OptionId::kLineEnds) + 1;
 
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
@@ -56,19 +56,22 @@ bool StoreValue(const OptionSpec& spec, std::string_view value, ParsedOptions& o
       }
       return false;
     case OptionId::kNotation:
-      options.notation = static_cast<Notation>(position);
+      if (is_word) options.notation = static_cast<Notation>(position);
       return is_word;
     case OptionId::kFormat:
-      options.format = static_cast<OutputFormat>(position);
+      if (is_word) options.format = static_cast<OutputFormat>(position);
       return is_word;
     case OptionId::kEncoding:
-      options.encoding = static_cast<Encoding>(position);
+      if (is_word) options.encoding = static_cast<Encoding>(position);
       return is_word;
     case OptionId::kInputFormat:
-      options.input_format = static_cast<InputFormat>(position);
+      if (is_word) options.input_format = static_cast<InputFormat>(position);
+      return is_word;
+    case OptionId::kLineEnds:
+      if (is_word) options.line_ends = static_cast<LineEnds>(position);
       return is_word;
     case OptionId::kLang:
-      options.language = static_cast<Language>(position);
+      if (is_word) options.language = static_cast<Language>(position);
       return is_word;
     default:
       return false;

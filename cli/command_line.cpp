@@ -164,7 +164,8 @@ int RunConversionMode(const ParsedOptions& options, const Streams& streams) {
   if (operands.size() == names) {
     if (streams.interactive_input) {
       const TextField keys[] = {{"{keys}", std::string(streams.end_of_input_keys)}};
-      streams.err << Message(MessageId::kReadingValues, keys) << '\n';
+      // Flushed: a console's error stream is buffered, and the user must see it before typing.
+      streams.err << Message(MessageId::kReadingValues, keys) << std::endl;
     }
     return Finish(streams, RunColumn(*units, streams.in, streams.out, line_options));
   }
@@ -174,7 +175,7 @@ int RunConversionMode(const ParsedOptions& options, const Streams& streams) {
 int RunBatchMode(const ParsedOptions& options, const Streams& streams) {
   if (streams.interactive_input) {
     const TextField keys[] = {{"{keys}", std::string(streams.end_of_input_keys)}};
-    streams.err << Message(MessageId::kReadingBatch, keys) << '\n';
+    streams.err << Message(MessageId::kReadingBatch, keys) << std::endl;
   }
   const ResultStyle style = ResultStyleOf(options);
   LineOptions line_options = LineOptionsFor(streams, options, style);
@@ -268,8 +269,9 @@ std::optional<Language> LanguageOfArguments(std::span<const std::string_view> ar
 int RunCommandLine(std::span<const std::string_view> args, const Streams& streams) {
   SetMessageLanguage(LanguageOfArguments(args).value_or(streams.language));
   const ParseResult parsed = ParseArguments(args);
-  if (!parsed.error.empty()) return UsageError(streams, parsed.error);
-  const EncodedStreams encoded(streams, parsed.options.encoding, parsed.options.format);
+  // Even a usage error goes out in the encoding and line ends asked for.
+  const EncodedStreams encoded(streams, parsed.options);
+  if (!parsed.error.empty()) return UsageError(encoded.Get(), parsed.error);
   return ModeFunctionFor(parsed.options.mode)(parsed.options, encoded.Get());
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "cli/language.h"
+#include "cli/parsed_options.h"
 
 namespace kanzaro::cli {
 
@@ -26,6 +27,11 @@ struct Streams {
   bool console_output = false;
   // The user's language, which --lang may override.
   Language language = Language::kEnglish;
+  // What output to a pipe or a file is when --encoding and --line-ends are
+  // not given: UTF-8 and LF, or on Japanese Windows CP932 and CRLF.
+  Encoding native_encoding = Encoding::kUtf8;
+  LineEnds native_line_ends = LineEnds::kLf;
+  bool console_error = false;  // standard error is a Windows console
 };
 
 // `args` excludes the program name. Returns the exit status.

@@ -21,13 +21,21 @@ bool WriteAll(std::streambuf* target, std::string_view text) {
 }  // namespace
 
 EncodingOutputBuffer::EncodingOutputBuffer(std::streambuf* target, Encoding encoding,
-                                           Cp932Fallback fallback)
-    : target_(target), encoding_(encoding), fallback_(fallback) {}
+                                           Cp932Fallback fallback, LineEnds line_ends)
+    : target_(target), encoding_(encoding), fallback_(fallback), line_ends_(line_ends) {}
 
 EncodingOutputBuffer::~EncodingOutputBuffer() { sync(); }
 
 bool EncodingOutputBuffer::Pass(std::string_view text) {
   if (text.empty()) return true;
+  if (line_ends_ == LineEnds::kCrlf) {
+    crlf_.clear();
+    for (const char c : text) {
+      if (c == '\n') crlf_ += '\r';
+      crlf_ += c;
+    }
+    text = crlf_;
+  }
   if (encoding_ == Encoding::kUtf8Bom && !mark_written_) {
     mark_written_ = true;
     if (!WriteAll(target_, kUtf8Mark)) return false;
@@ -38,6 +46,7 @@ bool EncodingOutputBuffer::Pass(std::string_view text) {
 
 std::streamsize EncodingOutputBuffer::xsputn(const char* text, std::streamsize count) {
   const std::string_view chunk(text, static_cast<std::size_t>(count));
+  // Only CP932 needs whole characters, so whole lines; CR LF comes from each '\n'.
   if (encoding_ != Encoding::kCp932) return Pass(chunk) ? count : 0;
   const std::size_t last_end = chunk.rfind('\n');
   if (last_end == std::string_view::npos) {
@@ -112,23 +121,37 @@ Cp932InputBuffer::int_type Cp932InputBuffer::underflow() {
   return traits_type::to_int_type(*gptr());
 }
 
-EncodedStreams::EncodedStreams(const Streams& streams, Encoding encoding, OutputFormat format) {
-  const bool json = format == OutputFormat::kJson;
+EncodedStreams::EncodedStreams(const Streams& streams, const ParsedOptions& options) {
+  const bool json = options.format == OutputFormat::kJson;
+  const Encoding in_encoding = options.encoding.value_or(Encoding::kUtf8);
+  Encoding encoding = options.encoding.value_or(streams.native_encoding);
   if (json && encoding == Encoding::kUtf8Bom) encoding = Encoding::kUtf8;
+  const LineEnds line_ends = options.line_ends.value_or(streams.native_line_ends);
+  const bool converted = encoding != Encoding::kUtf8 || line_ends != LineEnds::kLf;
   std::istream* in = &streams.in;
   std::ostream* out = &streams.out;
-  if (encoding == Encoding::kCp932 && !streams.console_input) {
+  std::ostream* err = &streams.err;
+  if (in_encoding == Encoding::kCp932 && !streams.console_input) {
     in_buffer_.emplace(streams.in.rdbuf());
     in = &in_.emplace(&*in_buffer_);
   }
-  if (encoding != Encoding::kUtf8 && !streams.console_output) {
+  if (converted && !streams.console_output) {
     out_buffer_.emplace(streams.out.rdbuf(), encoding,
-                        json ? Cp932Fallback::kJsonEscape : Cp932Fallback::kQuestionMark);
+                        json ? Cp932Fallback::kJsonEscape : Cp932Fallback::kQuestionMark,
+                        line_ends);
     out = &out_.emplace(&*out_buffer_);
   }
-  streams_.emplace(Streams{*in, *out, streams.err, streams.interactive_input,
-                           streams.end_of_input_keys, streams.console_input,
-                           streams.console_output, streams.language});
+  // "> all.txt 2>&1" gets one encoding; a mark belongs to the output alone.
+  if (converted && !streams.console_error) {
+    const Encoding err_encoding = encoding == Encoding::kCp932 ? encoding : Encoding::kUtf8;
+    err_buffer_.emplace(streams.err.rdbuf(), err_encoding, Cp932Fallback::kQuestionMark, line_ends);
+    err = &err_.emplace(&*err_buffer_);
+    err->setf(std::ios::unitbuf);
+  }
+  streams_.emplace(Streams{*in, *out, *err, streams.interactive_input, streams.end_of_input_keys,
+                           streams.console_input, streams.console_output, streams.language,
+                           streams.native_encoding, streams.native_line_ends,
+                           streams.console_error});
 }
 
 }  // namespace kanzaro::cli

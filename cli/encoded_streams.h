@@ -24,7 +24,8 @@ namespace kanzaro::cli {
 class EncodingOutputBuffer final : public std::streambuf {
  public:
   EncodingOutputBuffer(std::streambuf* target, Encoding encoding,
-                       Cp932Fallback fallback = Cp932Fallback::kQuestionMark);
+                       Cp932Fallback fallback = Cp932Fallback::kQuestionMark,
+                       LineEnds line_ends = LineEnds::kLf);
   ~EncodingOutputBuffer() override;
   EncodingOutputBuffer(const EncodingOutputBuffer&) = delete;
   EncodingOutputBuffer& operator=(const EncodingOutputBuffer&) = delete;
@@ -40,6 +41,8 @@ class EncodingOutputBuffer final : public std::streambuf {
   std::streambuf* target_;
   Encoding encoding_;
   Cp932Fallback fallback_;
+  LineEnds line_ends_;
+  std::string crlf_;  // the text with CR LF line ends
   bool mark_written_ = false;
   std::string pending_;  // cp932: the start of a line not yet ended
 };
@@ -68,14 +71,15 @@ class Cp932InputBuffer final : public std::streambuf {
   bool undecoded_ = false;  // UTF-16 input: passed on as it is
 };
 
-// The process's streams with standard input and output in `encoding`: a
-// Windows console stays UTF-16, standard error stays as it is, and UTF-8
-// input needs no conversion (the line reader drops a byte-order mark). JSON
-// output (`format`) gets no mark, which JSON Lines forbids, and escapes as
-// \uXXXX what CP932 cannot carry.
+// The process's streams with standard input and output in the encoding and
+// line ends `options` ask for (the platform's for output, when not given): a
+// Windows console stays UTF-16, standard error follows standard output (but
+// never gets a mark), and UTF-8 input needs no conversion (the line reader
+// drops a byte-order mark). JSON output gets no mark, which JSON Lines
+// forbids, and escapes as \uXXXX what CP932 cannot carry.
 class EncodedStreams {
  public:
-  EncodedStreams(const Streams& streams, Encoding encoding, OutputFormat format);
+  EncodedStreams(const Streams& streams, const ParsedOptions& options);
   EncodedStreams(const EncodedStreams&) = delete;
   EncodedStreams& operator=(const EncodedStreams&) = delete;
 
@@ -86,6 +90,8 @@ class EncodedStreams {
   std::optional<std::istream> in_;
   std::optional<EncodingOutputBuffer> out_buffer_;
   std::optional<std::ostream> out_;
+  std::optional<EncodingOutputBuffer> err_buffer_;
+  std::optional<std::ostream> err_;
   std::optional<Streams> streams_;
 };
 

@@ -25,11 +25,13 @@ constexpr std::string_view kNotationWords[] = {"auto", "sci", "eng"};
 constexpr std::string_view kFormatWords[] = {"plain", "tsv", "csv", "json"};
 constexpr std::string_view kEncodingWords[] = {"utf-8", "utf-8-bom", "cp932"};
 constexpr std::string_view kInputFormatWords[] = {"tsv", "csv"};
+constexpr std::string_view kLineEndWords[] = {"lf", "crlf"};
 static_assert(std::size(kNotationWords) == static_cast<std::size_t>(Notation::kEngineering) + 1);
 static_assert(std::size(kFormatWords) == static_cast<std::size_t>(OutputFormat::kJson) + 1);
 static_assert(std::size(kEncodingWords) == static_cast<std::size_t>(Encoding::kCp932) + 1);
 static_assert(std::size(kInputFormatWords) == static_cast<std::size_t>(InputFormat::kCsv) + 1);
 static_assert(std::size(kLanguageWords) == static_cast<std::size_t>(Language::kJapanese) + 1);
+static_assert(std::size(kLineEndWords) == static_cast<std::size_t>(LineEnds::kCrlf) + 1);
 
 // clang-format off
 constexpr OptionSpec kOptions[] = {
@@ -117,12 +119,14 @@ constexpr OptionSpec kOptions[] = {
     {OptionId::kEncoding, "--encoding", '\0', OptionKind::kChoice, Mode::kConvert,
      "utf-8|utf-8-bom|cp932", kEncodingWords, "", kOutputModes,
      "--encoding takes utf-8, utf-8-bom or cp932",
-     "The encoding of standard input and output: UTF-8, UTF-8 with a byte-order mark written "
+     "The encoding of standard input and output: UTF-8 (the default; on Japanese Windows, output "
+     "to a pipe or a file is CP932 unless the system's code page is UTF-8, and standard error "
+     "follows standard output), UTF-8 with a byte-order mark written "
      "once (for Excel; not with --format json), or CP932, as Japanese Windows writes files, "
      "with 0x5C the backslash and \\u00A5 in JSON for the yen sign. A byte-order mark at the "
      "start of the input is skipped under every one.",
      "--encoding には utf-8、utf-8-bom、cp932 のどれかを与えます",
-     "標準入力と標準出力の文字コード：UTF-8、一度だけバイト順マークを書く UTF-8（Excel 向け。--format json では書きません）、または日本語版 Windows がファイルに書く CP932（0x5C はバックスラッシュ、JSON では円記号を \\u00A5 と書きます）。入力の先頭のバイト順マークはどれでも読み飛ばします。"},
+     "標準入力と標準出力の文字コード：UTF-8（既定。日本語版 Windows では、システムのコード ページが UTF-8 でなければパイプやファイルへの出力は CP932 で、標準エラーは標準出力に従います）、一度だけバイト順マークを書く UTF-8（Excel 向け。--format json では書きません）、または日本語版 Windows がファイルに書く CP932（0x5C はバックスラッシュ、JSON では円記号を \\u00A5 と書きます）。入力の先頭のバイト順マークはどれでも読み飛ばします。"},
     {OptionId::kInputFormat, "--input-format", '\0', OptionKind::kChoice, Mode::kConvert,
      "tsv|csv", kInputFormatWords, "", ModeBit(Mode::kBatch),
      "--input-format takes tsv or csv",
@@ -149,6 +153,13 @@ constexpr OptionSpec kOptions[] = {
      "Windows when the user's display language is Japanese; English otherwise.",
      "--lang には en か ja を与えます",
      "メッセージと --help の言語：英語か日本語。指定しないときは利用者の言語です：LC_ALL、LC_MESSAGES、LANG（設定されている最初のもの）が ja で始まるとき、Windows では利用者の表示言語が日本語のときに日本語、それ以外は英語です。"},
+    {OptionId::kLineEnds, "--line-ends", '\0', OptionKind::kChoice, Mode::kConvert, "lf|crlf",
+     kLineEndWords, "", kAllModes,
+     "--line-ends takes lf or crlf",
+     "The line ends of standard output and standard error: LF or CR LF. Without it, those of "
+     "the platform: LF, and CR LF on Windows (a Windows console takes either).",
+     "--line-ends には lf か crlf を与えます",
+     "標準出力と標準エラーの行末：LF か CR LF。指定しないときはプラットフォームのもの：LF、Windows では CR LF です（Windows のコンソールはどちらでも表示します）。"},
 };
 
 constexpr UsageForm kUsageForms[] = {

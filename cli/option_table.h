@@ -26,6 +26,7 @@ enum class OptionId {
   kInputFormat,
   kHeader,
   kLang,
+  kLineEnds,
 };
 
 // A set of modes, one bit each.

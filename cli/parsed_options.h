@@ -20,6 +20,8 @@ using Notation = kanzaro::Notation;
 enum class OutputFormat { kPlain, kTsv, kCsv, kJson };
 // --encoding of standard input and output.
 enum class Encoding { kUtf8, kUtf8Bom, kCp932 };
+// --line-ends of text output.
+enum class LineEnds { kLf, kCrlf };
 // --input-format of --batch.
 enum class InputFormat { kTsv, kCsv };
 
@@ -42,7 +44,10 @@ struct ParsedOptions {
   DigitsChoice digits;
   Notation notation = Notation::kAuto;
   OutputFormat format = OutputFormat::kPlain;
-  Encoding encoding = Encoding::kUtf8;
+  // Not given: UTF-8 input, and output as the platform writes to pipes and
+  // files (Streams::native_encoding).
+  std::optional<Encoding> encoding;
+  std::optional<LineEnds> line_ends;  // not given: the platform's
   // Not given: TSV, or with --header what the header line shows.
   std::optional<InputFormat> input_format;
   bool header = false;  // --header

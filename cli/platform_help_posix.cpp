@@ -6,7 +6,8 @@ namespace kanzaro::cli {
 namespace {
 
 constexpr std::string_view kJapanese =
-    "出力は端末、パイプ、ファイルのどれでも UTF-8 で、行末は \"\\n\" です。\n"
+    "出力は端末、パイプ、ファイルのどれでも UTF-8 で、行末は \"\\n\" です（--line-ends\n"
+    "crlf で CR LF）。\n"
     "--encoding cp932 は CP932 を、utf-8-bom はバイト順マーク付きの UTF-8 を書きます\n"
     "（日本語版 Windows のツールと Excel 向け）。\n"
     "\n"

@@ -7,10 +7,11 @@ namespace {
 
 constexpr std::string_view kJapanese =
     "コンソールには UTF-16 のインターフェースで書くので、どのコード ページでもすべての\n"
-    "文字が表示されます。パイプやファイルへは UTF-8 で、行末は \"\\n\" です。入力は\n"
-    "UTF-8 として読み、バイト順マークは読み飛ばします。日本語版 Windows のツールと\n"
-    "cmd.exe のパイプは CP932 を読むので、そのファイルには --encoding cp932 を、Excel\n"
-    "で UTF-8 として開くファイルには --encoding utf-8-bom を使ってください。\n"
+    "文字が表示されます。パイプやファイルへは、システムのコード ページが CP932 なら\n"
+    "CP932（UTF-8 なら UTF-8）で、行末は CR LF です。標準エラーも同じです。入力は\n"
+    "UTF-8 として読み、バイト順マークは読み飛ばします。CP932 のファイルを読むには\n"
+    "--encoding cp932 を、Excel で UTF-8 として開くファイルには --encoding utf-8-bom\n"
+    "を使ってください。--line-ends lf は行末を LF にします。\n"
     "\n"
     "例（cmd.exe）：\n"
     "  kanzaro-convert temperature K degC 300           26.85 と表示\n"
@@ -28,11 +29,12 @@ constexpr std::string_view kJapanese =
 std::string_view PlatformHelpText(Language language) {
   if (language == Language::kJapanese) return kJapanese;
   return "A console shows every character in any code page: kanzaro-convert writes to\n"
-         "it through its UTF-16 interface. Redirected to a pipe or a file it writes\n"
-         "UTF-8 with \"\\n\" line ends, and reads its input as UTF-8, skipping a\n"
-         "byte-order mark. Japanese Windows tools and cmd.exe pipes read CP932: use\n"
-         "--encoding cp932 for those files, and --encoding utf-8-bom for a file that\n"
-         "Excel is to open as UTF-8.\n"
+         "it through its UTF-16 interface. Redirected to a pipe or a file it writes the\n"
+         "system's code page when that is CP932 (UTF-8 when it is UTF-8, and otherwise)\n"
+         "with CR LF line ends, standard error alike, and reads its input as UTF-8,\n"
+         "skipping a byte-order mark. Use --encoding cp932 to read CP932 files,\n"
+         "--encoding utf-8-bom for a file that Excel is to open as UTF-8, and\n"
+         "--line-ends lf for LF line ends.\n"
          "\n"
          "Examples (cmd.exe):\n"
          "  kanzaro-convert temperature K degC 300           prints 26.85\n"

@@ -132,7 +132,10 @@ std::optional<Columns> ReadHeader(const std::vector<std::string>& names, std::st
       known += missing.names[i];
     }
     std::string header = PrintableText(names.empty() ? "" : names.front());
-    for (std::size_t i = 1; i < names.size(); ++i) header += "|" + PrintableText(names[i]);
+    for (std::size_t i = 1; i < names.size(); ++i) {
+      header += '|';
+      AppendPrintableText(names[i], header);
+    }
     const TextField values[] = {
         {"{field}", std::string(missing.field)}, {"{names}", known}, {"{header}", header}};
     error = Message(MessageId::kHeaderNamesNone, values);

@@ -36,10 +36,20 @@ def run(args, lines):
     done = subprocess.run(sys.argv[1:] + args, input=data, capture_output=True, check=False)
     # One output line per input line, split only at LF: U+0085, U+2028 and
     # U+2029 must not occur raw, so str.splitlines() agrees (checked below).
-    return done.stdout.decode().split("\n")[:-1]
+    return line_ends_read(done.stdout).decode().split("\n")[:-1]
 
 
 failures = []
+WINDOWS = sys.argv[-1].lower().endswith(".exe")
+
+
+def line_ends_read(out):
+    """A Windows program writes CR LF: each must be one, then read as LF."""
+    if WINDOWS:
+        if out.replace(b"\r\n", b"").count(b"\n"):
+            failures.append("a line end that is not CR LF")
+        out = out.replace(b"\r\n", b"\n")
+    return out
 
 
 def compare(name, code_points, got, lines):

@@ -184,6 +184,46 @@ TEST(OutputOptions, TableInput) {
   for (const Case& c : cases) Check(c);
 }
 
+// Pipes and files on Japanese Windows: CP932 and CR LF unless the options say
+// otherwise, standard error in the same encoding, input still UTF-8.
+TEST(OutputOptions, NativeTextOfThePlatform) {
+  struct NativeCase {
+    const char* name;
+    std::vector<std::string_view> args;
+    const char* input;
+    const char* out;
+    const char* err;
+  };
+  // clang-format off
+  const NativeCase cases[] = {
+      {"cp932 and CR LF", {"--all", "time", "d", "1"}, "",
+       "86400 \x95\x62(s)\r\n1440 \x95\xAA(min)\r\n24 \x8E\x9E(h)\r\n1 \x93\xFA(d)\r\n", ""},
+      {"error lines too", {"length", "km", "m", "x"}, "",
+       "error: not a number (\x95\xB6\x8E\x9A\x97\xF1\x82\xCD\x93\xFC\x97\xCD\x82\xC5\x82\xAB\x82\xDC\x82\xB9\x82\xF1)\r\n", ""},
+      {"standard error follows", {"長さ", "km", "ｍｉｌｅｘ", "1"}, "", "",
+       "error: unknown unit \"\x82\x8D\x82\x89\x82\x8C\x82\x85\x82\x98\" in length"},
+      {"input stays UTF-8", {"--batch"}, "長さ\tkm\tmile\t1\n", "0.621371192\r\n", ""},
+      {"--encoding utf-8", {"--encoding", "utf-8", "時間", "s", "d", "86400"}, "", "1.00000224\r\n", ""},
+      {"--line-ends lf", {"--line-ends", "lf", "時間", "s", "d", "86400"}, "", "1.00000224\n", ""},
+      {"usage errors too", {"--line-ends=lf", "--bogus"}, "", "", "error: unknown option \"--bogus\"\nusage: "},
+  };
+  // clang-format on
+  for (const NativeCase& c : cases) {
+    std::istringstream in(c.input);
+    std::ostringstream out;
+    std::ostringstream err;
+    Streams streams{in, out, err};
+    streams.native_encoding = Encoding::kCp932;
+    streams.native_line_ends = LineEnds::kCrlf;
+    RunCommandLine(c.args, streams);
+    EXPECT_EQ(out.str(), c.out) << c.name;
+    EXPECT_TRUE(err.str().starts_with(c.err)) << c.name << ": " << err.str();
+  }
+  // The platform's default elsewhere: nothing converted.
+  const Outcome plain = RunWith({"--line-ends", "crlf", "time", "s", "d", "86400", "1"});
+  EXPECT_EQ(plain.out, "1.00000224\r\n1.15741E-05\r\n");
+}
+
 // A mark split across reads is still a mark, in every encoding; UTF-16 is named.
 TEST(OutputOptions, MarksAtTheStart) {
   const std::string line = "0\t3\t7\t1\n";

@@ -17,10 +17,20 @@ FIELDS = ["category", "from", "to", "value", "result", "status", "message"]
 def run(args, data=b"", env=None):
     done = subprocess.run(sys.argv[1:] + args, input=data, capture_output=True, check=False,
                           env=env)
-    return done.returncode, done.stdout
+    return done.returncode, line_ends_read(done.stdout)
 
 
 failures = []
+WINDOWS = sys.argv[-1].lower().endswith(".exe")
+
+
+def line_ends_read(out):
+    """A Windows program writes CR LF: each must be one, then read as LF."""
+    if WINDOWS:
+        if out.replace(b"\r\n", b"").count(b"\n"):
+            failures.append("a line end that is not CR LF")
+        out = out.replace(b"\r\n", b"\n")
+    return out
 
 
 def check(name, condition):
@@ -174,23 +184,26 @@ status, out = run(["--explain", "--format", "csv", "angle", "deg", "rad"])
 story = list(csv.DictReader(io.StringIO(out.decode(), newline="")))
 check("--explain csv", len(story) == 1 and story[0]["exact_ratio"] == "pi/180")
 
-# The user's language from the locale (under Wine, Wine takes its Windows UI
-# language from the same variables).
+# The user's language from the locale. On Windows it is the user's UI
+# language instead: windows_native_text.py runs that under a Japanese Wine.
 def locale(**variables):
     env = {k: v for k, v in os.environ.items() if k not in ("LC_ALL", "LC_MESSAGES", "LANG")}
     env.update(variables)
     return env
 
 
-status, out = run(["--help"], env=locale(LANG="ja_JP.UTF-8"))
-check("LANG=ja_JP.UTF-8: Japanese help", out.decode().startswith("kanzaro-convert は工学量を"))
-status, out = run(["length", "km", "mile", "x"], env=locale(LANG="ja_JP.UTF-8"))
-check("LANG=ja_JP.UTF-8: Japanese error lines",
-      out.decode() == "error: 数値ではありません（文字列は入力できません）\n")
-status, out = run(["--help"], env=locale(LANG="ja_JP.UTF-8", LC_ALL="C"))
-check("LC_ALL=C before LANG: English help", out.decode().startswith("kanzaro-convert converts"))
-status, out = run(["--lang", "en", "--help"], env=locale(LANG="ja_JP.UTF-8"))
-check("--lang en: English help", out.decode().startswith("kanzaro-convert converts"))
+if not WINDOWS:
+    status, out = run(["--help"], env=locale(LANG="ja_JP.UTF-8"))
+    check("LANG=ja_JP.UTF-8: Japanese help", out.decode().startswith("kanzaro-convert は工学量を"))
+    status, out = run(["length", "km", "mile", "x"], env=locale(LANG="ja_JP.UTF-8"))
+    check("LANG=ja_JP.UTF-8: Japanese error lines",
+          out.decode() == "error: 数値ではありません（文字列は入力できません）\n")
+    status, out = run(["--help"], env=locale(LANG="ja_JP.UTF-8", LC_ALL="C"))
+    check("LC_ALL=C before LANG: English help", out.decode().startswith("kanzaro-convert converts"))
+    status, out = run(["--lang", "en", "--help"], env=locale(LANG="ja_JP.UTF-8"))
+    check("--lang en: English help", out.decode().startswith("kanzaro-convert converts"))
+status, out = run(["--lang", "ja", "--help"])
+check("--lang ja: Japanese help", out.decode().startswith("kanzaro-convert は工学量を"))
 
 for failure in failures:
     print("FAILED:", failure)
