@@ -12,6 +12,8 @@ import pathlib
 import subprocess
 import sys
 
+from line_ends import read_line_ends
+
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "cli"))
 import escaped_code_points  # noqa: E402
 
@@ -44,12 +46,7 @@ WINDOWS = sys.argv[-1].lower().endswith(".exe")
 
 
 def line_ends_read(out):
-    """A Windows program writes CR LF: each must be one, then read as LF."""
-    if WINDOWS:
-        if out.replace(b"\r\n", b"").count(b"\n"):
-            failures.append("a line end that is not CR LF")
-        out = out.replace(b"\r\n", b"\n")
-    return out
+    return read_line_ends(out, WINDOWS, failures)
 
 
 def compare(name, code_points, got, lines):

@@ -14,15 +14,14 @@ import subprocess
 import sys
 import tempfile
 
+from line_ends import read_line_ends
+
 emulator = sys.argv[1:-1]
 exe = sys.argv[-1]
 windows = exe.lower().endswith(".exe")
 
 def text_of(out):
-    """Windows ends lines with CR LF, each of them; read as LF."""
-    if windows and out.replace(b"\r\n", b"").count(b"\n"):
-        failures.append("a line end that is not CR LF: %r" % out)
-    return out.replace(b"\r\n", b"\n").decode() if windows else out.decode()
+    return read_line_ends(out, windows, failures).decode()
 
 
 def run(args):

@@ -11,6 +11,8 @@ import os
 import subprocess
 import sys
 
+from line_ends import read_line_ends
+
 FIELDS = ["category", "from", "to", "value", "result", "status", "message"]
 
 
@@ -25,12 +27,7 @@ WINDOWS = sys.argv[-1].lower().endswith(".exe")
 
 
 def line_ends_read(out):
-    """A Windows program writes CR LF: each must be one, then read as LF."""
-    if WINDOWS:
-        if out.replace(b"\r\n", b"").count(b"\n"):
-            failures.append("a line end that is not CR LF")
-        out = out.replace(b"\r\n", b"\n")
-    return out
+    return read_line_ends(out, WINDOWS, failures)
 
 
 def check(name, condition):
