@@ -6,12 +6,12 @@ namespace kanzaro::cli {
 namespace {
 
 constexpr std::string_view kJapanese =
-    "コンソールには UTF-16 のインターフェースで書くので、どのコード ページでもすべての\n"
-    "文字が表示されます。パイプやファイルへは、システムのコード ページが CP932 なら\n"
-    "CP932（UTF-8 なら UTF-8）で、行末は CR LF です。標準エラーも同じです。入力は\n"
-    "UTF-8 として読み、バイト順マークは読み飛ばします。CP932 のファイルを読むには\n"
-    "--encoding cp932 を、Excel で UTF-8 として開くファイルには --encoding utf-8-bom\n"
-    "を使ってください。--line-ends lf は行末を LF にします。\n"
+    "コンソールには UTF-16 のインターフェースで書くので、どのコード ページでも\n"
+    "すべての文字が表示されます。パイプやファイルへは、システムのコード ページが\n"
+    "CP932 なら CP932（UTF-8 なら UTF-8）で、行末は CR LF です。標準エラーも同じ\n"
+    "です。入力は UTF-8 として読み、バイト順マークは読み飛ばします。CP932 の\n"
+    "ファイルを読むには --encoding cp932 を、Excel で UTF-8 として開くファイルには\n"
+    "--encoding utf-8-bom を使ってください。--line-ends lf は行末を LF にします。\n"
     "\n"
     "例（cmd.exe）：\n"
     "  kanzaro-convert temperature K degC 300           26.85 と表示\n"

@@ -12,17 +12,8 @@ if(DEFINED INPUT)
 endif()
 execute_process(COMMAND ${emulator} "${EXE}" ${args} ${input_option}
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-# A Windows program ends its lines with CR LF: every line end of its output
-# must be one, and is then compared as "\n".
-if(EXE MATCHES "\\.exe$")
-  string(REPLACE "\r\n" "" bare "${out}")
-  if(bare MATCHES "[\r\n]")
-    message(FATAL_ERROR "stdout has a line end that is not CR LF:\n[${out}]")
-  endif()
-  string(REPLACE "\r\n" "\n" out "${out}")
-  string(REPLACE "\r\n" "\n" err "${err}")
-endif()
-# \n in the expected text stands for a line end, \t for a tab.
+# \n in the expected text stands for a line end, \t for a tab. (execute_process
+# reads a Windows program's CR LF as "\n"; the Python tests check the CR.)
 string(REPLACE "\\n" "\n" expected "${STDOUT}")
 string(REPLACE "\\t" "\t" expected "${expected}")
 if(NOT status STREQUAL STATUS)
