@@ -90,21 +90,22 @@ constexpr OptionSpec kOptions[] = {
      "--all は [CATEGORY] FROM VALUE... とともに使います",
      "各 VALUE をその分類のすべての単位へ、カタログの順に換算し、各結果に単位の名前を添えます：--all [CATEGORY] FROM VALUE..."},
     {OptionId::kDigits, "--digits", '\0', OptionKind::kDigits, Mode::kConvert, "N|auto",
-     kDigitsWords, "", kConversionModes | ModeBit(Mode::kExplain),
+     kDigitsWords, "", kConversionModes,
      "--digits takes N ({min_digits} to {max_digits}) or auto",
      "Significant digits of the results, {min_digits} to {max_digits} (default 15, as the "
      "window shows); auto shows the digits the factor can be trusted to: the most, at most "
      "15, in which the listed and the exact factor agree (15 for an exact factor, with "
-     "--exact and for temperature).",
+     "--exact and for temperature). Not with --explain, which shows each factor with all its "
+     "digits.",
      "--digits には N（{min_digits} から {max_digits}）か auto を与えます",
-     "結果の有効数字の桁数、{min_digits} から {max_digits}（既定は画面と同じ 15）。auto は係数を信頼できる桁数を示します：表の係数と正確な係数が一致する最大の桁数で、15 まで（正確な係数、--exact、温度では 15）。"},
+     "結果の有効数字の桁数、{min_digits} から {max_digits}（既定は画面と同じ 15）。auto は係数を信頼できる桁数を示します：表の係数と正確な係数が一致する最大の桁数で、15 まで（正確な係数、--exact、温度では 15）。--explain はすべての桁で係数を示すので、ともには使えません。"},
     {OptionId::kNotation, "--notation", '\0', OptionKind::kChoice, Mode::kConvert,
-     "auto|sci|eng", kNotationWords, "", kConversionModes | ModeBit(Mode::kExplain),
+     "auto|sci|eng", kNotationWords, "", kConversionModes,
      "--notation takes auto, sci or eng",
      "How results are written: auto as the window writes them, sci always with an exponent, "
-     "eng with exponents that are multiples of 3.",
+     "eng with exponents that are multiples of 3. Not with --explain.",
      "--notation には auto、sci、eng のどれかを与えます",
-     "結果の書き方：auto は画面と同じ、sci は常に指数つき、eng は指数を 3 の倍数にします。"},
+     "結果の書き方：auto は画面と同じ、sci は常に指数つき、eng は指数を 3 の倍数にします。--explain とともには使えません。"},
     {OptionId::kFormat, "--format", '\0', OptionKind::kChoice, Mode::kConvert,
      "plain|tsv|csv|json", kFormatWords, "", kOutputModes,
      "--format takes plain, tsv, csv or json",

@@ -179,6 +179,9 @@ TEST(OutputOptions, TableInput) {
       {"header without VALUE", {"--batch", "--header"}, "category,from,to\n0,3,7\n", 1, ""},
       {"--header without --batch", {"--header", "length", "km", "m", "1"}, "", 2, ""},
       {"--input-format without --batch", {"--input-format", "csv", "--list"}, "", 2, ""},
+      // --explain shows each factor with its own digits: a style would be ignored.
+      {"--explain refuses --digits", {"--explain", "--digits", "4", "length", "km", "mile"}, "", 2, ""},
+      {"--explain refuses --notation", {"--notation=sci", "--explain", "length", "km", "mile"}, "", 2, ""},
   };
   // clang-format on
   for (const Case& c : cases) Check(c);
