@@ -2,7 +2,9 @@
 #include "cli/printable_text.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 
 #include "cli/escaped_code_points.h"
@@ -11,11 +13,25 @@
 namespace kanzaro::cli {
 namespace {
 
+constexpr char32_t kPlaneSize = 0x10000;
+
+// The table's basic multilingual plane as one bit a code point (8 KiB), made
+// at compile time: Japanese text is looked up in a step, not a search.
+constexpr auto kEscapedInPlane0 = [] {
+  std::array<std::uint64_t, kPlaneSize / 64> bits{};
+  for (const CodePointRange& range : kEscapedCodePoints) {
+    for (char32_t c = range.first; c <= range.last && c < kPlaneSize; ++c) {
+      bits[c / 64] |= std::uint64_t{1} << (c % 64);
+    }
+  }
+  return bits;
+}();
+
 // Whether the code point is one of those that end a line, drive a terminal,
 // hide or reorder what a line shows, or that a reader may not know at all:
 // the generated table, by Unicode property.
 bool IsEscaped(char32_t code_point) {
-  if (code_point < 0x80) return code_point < 0x20 || code_point == 0x7F;
+  if (code_point < kPlaneSize) return (kEscapedInPlane0[code_point / 64] >> (code_point % 64)) & 1;
   const auto* after =
       std::upper_bound(std::begin(kEscapedCodePoints), std::end(kEscapedCodePoints), code_point,
                        [](char32_t c, const CodePointRange& range) { return c < range.first; });

@@ -40,10 +40,14 @@ bool IsNumberText(std::string_view value);
 // starts with "=", "+", "-" or "@" and is no number ("-5" and "+1.5E-07" stay
 // numbers). TAB and CR, which spreadsheets treat alike, never lead a field:
 // they are escaped first. Inline: it runs for every field of every record.
+inline constexpr std::array<bool, 256> kFormulaLeads = [] {
+  std::array<bool, 256> leads{};
+  for (const char c : {'=', '+', '-', '@'}) leads[static_cast<unsigned char>(c)] = true;
+  return leads;
+}();
 inline bool StartsLikeFormula(std::string_view value) {
-  if (value.empty()) return false;
-  const char first = value.front();
-  return (first == '=' || first == '+' || first == '-' || first == '@') && !IsNumberText(value);
+  return !value.empty() && kFormulaLeads[static_cast<unsigned char>(value.front())] &&
+         !IsNumberText(value);
 }
 
 // Printable ASCII but the quote, the backslash and the comma.
