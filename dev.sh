@@ -10,11 +10,12 @@ cd "$(dirname "$0")"
 
 # groff-base checks the manual pages; bash-completion, zsh and fish run the
 # completion scripts; python3 reads the records back and runs the help's
-# examples. Qt's own texts in Japanese come from qt6-translations-l10n; an X
+# examples; LibreOffice Calc (headless) opens the CSV and TSV records as a
+# spreadsheet user would. Qt's own texts in Japanese come from qt6-translations-l10n; an X
 # server (Xvfb) and xprop check the window's icon as a window manager sees it.
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev
           fonts-ipafont-gothic fontconfig groff-base bash-completion zsh fish python3
-          qt6-translations-l10n xvfb xauth x11-utils)
+          qt6-translations-l10n xvfb xauth x11-utils libreoffice-calc-nogui)
 
 # The web page: Debian's emscripten builds the engine as WebAssembly; the
 # page's tests drive Debian's Chromium headless through chromium-driver and
@@ -28,11 +29,11 @@ web_packages=(emscripten chromium chromium-driver python3-selenium)
 # NSIS for the installer, unzip and binutils for the package checks; Qt's
 # Japanese translation (platform-independent data of the same Qt version),
 # shipped beside the program; xdotool and the Japanese locale's source
-# (locales) for the installer driven by keys.
+# (locales) for the installer driven by keys; LibreOffice Calc for the records.
 windows_packages=(g++-mingw-w64-x86-64-posix wine64 fonts-wine dpkg-dev cmake ninja-build
                   qt6-base-dev qt6-base-dev-tools googletest xvfb xauth
                   fonts-ipafont-gothic fonts-dejavu-core nsis unzip binutils qt6-translations-l10n
-                  python3 xdotool locales)
+                  python3 xdotool locales libreoffice-calc-nogui)
 
 # .ci/run's builds besides these: clang with its sanitizer and fuzzer runtime,
 # Google Benchmark, GNU time and valgrind for the benchmark scripts.

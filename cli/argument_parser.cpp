@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <optional>
 
+#include "cli/messages.h"
 #include "cli/option_table.h"
 #include "cli/printable_text.h"
 
@@ -53,13 +54,22 @@ bool StoreValue(const OptionSpec& spec, std::string_view value, ParsedOptions& o
       }
       return false;
     case OptionId::kNotation:
-      options.notation = static_cast<Notation>(position);
+      if (is_word) options.notation = static_cast<Notation>(position);
       return is_word;
     case OptionId::kFormat:
-      options.format = static_cast<OutputFormat>(position);
+      if (is_word) options.format = static_cast<OutputFormat>(position);
       return is_word;
     case OptionId::kEncoding:
-      options.encoding = static_cast<Encoding>(position);
+      if (is_word) options.encoding = static_cast<Encoding>(position);
+      return is_word;
+    case OptionId::kInputFormat:
+      if (is_word) options.input_format = static_cast<InputFormat>(position);
+      return is_word;
+    case OptionId::kLineEnds:
+      if (is_word) options.line_ends = static_cast<LineEnds>(position);
+      return is_word;
+    case OptionId::kLang:
+      if (is_word) options.language = static_cast<Language>(position);
       return is_word;
     default:
       return false;
@@ -109,12 +119,13 @@ class Scanner {
   }
 
   bool Unknown(std::string_view arg, ParseResult& result) const {
-    result.error = "unknown option \"" + PrintableText(arg) + "\"";
+    const TextField fields[] = {{"{option}", PrintableText(arg)}};
+    result.error = Message(MessageId::kUnknownOption, fields);
     return false;
   }
 
   bool Misuse(const OptionSpec& spec, ParseResult& result) const {
-    result.error = ExpandFigures(spec.misuse);
+    result.error = ExpandFigures(MisuseText(spec));
     return false;
   }
 
@@ -134,7 +145,9 @@ class Scanner {
       return Misuse(*spec, result);
     }
     if (StoreValue(*spec, value, result.options)) return true;
-    result.error = ExpandFigures(spec->misuse) + ", not \"" + PrintableText(value) + "\"";
+    const TextField fields[] = {{"{misuse}", ExpandFigures(MisuseText(*spec))},
+                                {"{value}", PrintableText(value)}};
+    result.error = Message(MessageId::kNotOneOfTheValues, fields);
     return false;
   }
 
@@ -150,17 +163,17 @@ class Scanner {
 std::string OperandProblem(Mode mode, std::size_t count) {
   switch (mode) {
     case Mode::kConvert:  // FROM TO, when FROM names its category
-      return count >= 2 ? "" : "CATEGORY, FROM and TO are all needed";
+      return count >= 2 ? "" : std::string(Message(MessageId::kNamesNeeded));
     case Mode::kExplain:
-      return count == 2 || count == 3 ? "" : ExpandFigures(Option(OptionId::kExplain).misuse);
+      return count == 2 || count == 3 ? "" : ExpandFigures(MisuseText(Option(OptionId::kExplain)));
     case Mode::kBatch:
-      return count == 0 ? "" : ExpandFigures(Option(OptionId::kBatch).misuse);
+      return count == 0 ? "" : ExpandFigures(MisuseText(Option(OptionId::kBatch)));
     case Mode::kAudit:
-      return count == 0 ? "" : ExpandFigures(Option(OptionId::kAudit).misuse);
+      return count == 0 ? "" : ExpandFigures(MisuseText(Option(OptionId::kAudit)));
     case Mode::kList:
-      return count <= 1 ? "" : ExpandFigures(Option(OptionId::kList).misuse);
+      return count <= 1 ? "" : ExpandFigures(MisuseText(Option(OptionId::kList)));
     case Mode::kListSymbols:
-      return count == 0 ? "" : ExpandFigures(Option(OptionId::kListSymbols).misuse);
+      return count == 0 ? "" : ExpandFigures(MisuseText(Option(OptionId::kListSymbols)));
     case Mode::kHelp:
     case Mode::kVersion:
       return "";
@@ -177,9 +190,12 @@ std::string ModifierProblem(const Scanner& scanner, const OptionSpec* mode_optio
     const int seen = scanner.Seen(spec.id);
     const bool goes = (spec.goes_with & ModeBit(mode)) != 0;
     if (seen == 0 || (seen == 1 && goes)) continue;
-    if (spec.kind == OptionKind::kFlag) return ExpandFigures(spec.misuse);
-    if (seen > 1) return std::string(spec.name) + " is given more than once";
-    return std::string(spec.name) + " does not go with " + std::string(mode_option->name);
+    if (spec.kind == OptionKind::kFlag) return ExpandFigures(MisuseText(spec));
+    const TextField fields[] = {
+        {"{option}", std::string(spec.name)},
+        {"{mode}", mode_option == nullptr ? "" : std::string(mode_option->name)}};
+    if (seen > 1) return Message(MessageId::kGivenTwice, fields);
+    return Message(MessageId::kDoesNotGoWith, fields);
   }
   return "";
 }
@@ -189,7 +205,7 @@ std::string ModifierProblem(const Scanner& scanner, const OptionSpec* mode_optio
 std::string BareFlagProblem(const Scanner& scanner) {
   for (const OptionSpec& spec : Options()) {
     if (spec.kind == OptionKind::kFlag && scanner.Seen(spec.id) > 0) {
-      return ExpandFigures(spec.misuse);
+      return ExpandFigures(MisuseText(spec));
     }
   }
   return "";
@@ -200,7 +216,7 @@ std::string BareFlagProblem(const Scanner& scanner) {
 ParseResult ParseArguments(std::span<const std::string_view> args, ParseSettings settings) {
   ParseResult result;
   if (args.empty()) {
-    result.error = "no arguments";
+    result.error = Message(MessageId::kNoArguments);
     return result;
   }
   Scanner scanner(args, settings);
@@ -208,6 +224,7 @@ ParseResult ParseArguments(std::span<const std::string_view> args, ParseSettings
   ParsedOptions& options = result.options;
   options.exact = scanner.Seen(OptionId::kExact) > 0;
   options.all = scanner.Seen(OptionId::kAll) > 0;
+  options.header = scanner.Seen(OptionId::kHeader) > 0;
   if (scanner.Seen(OptionId::kHelp) > 0) {
     options.mode = Mode::kHelp;
     return result;
@@ -217,7 +234,7 @@ ParseResult ParseArguments(std::span<const std::string_view> args, ParseSettings
     return result;
   }
   if (scanner.ModeOptionsSeen() > 1) {
-    result.error = ExpandFigures(scanner.FirstMode()->misuse);
+    result.error = ExpandFigures(MisuseText(*scanner.FirstMode()));
     return result;
   }
   if (scanner.FirstMode() != nullptr) options.mode = scanner.FirstMode()->mode;

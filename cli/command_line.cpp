@@ -14,6 +14,7 @@
 #include "cli/encoded_streams.h"
 #include "cli/factor_audit.h"
 #include "cli/line_modes.h"
+#include "cli/messages.h"
 #include "cli/name_normalization.h"
 #include "cli/option_table.h"
 #include "cli/output_format.h"
@@ -37,7 +38,7 @@ int UsageError(const Streams& streams, std::string_view problem) {
 int Finish(const Streams& streams, int status) {
   streams.out.flush();
   if (!streams.out.good()) {
-    streams.err << "error: writing the output failed\n";
+    streams.err << Message(MessageId::kWritingFailed) << '\n';
     return kExitFailed;
   }
   return status;
@@ -63,8 +64,7 @@ LineOptions LineOptionsFor(const Streams& streams, const ParsedOptions& options,
 void ReportNotUtf8(std::span<const std::string_view> names, const Streams& streams) {
   for (const std::string_view name : names) {
     if (IsWellFormedUtf8(name)) continue;
-    streams.err << "(the name is not valid UTF-8: arguments are read as UTF-8; --encoding cp932 is "
-                   "for standard input and output)\n";
+    streams.err << Message(MessageId::kArgumentsNotUtf8) << '\n';
     return;
   }
 }
@@ -86,7 +86,7 @@ std::optional<ResolvedUnits> ResolveArguments(std::span<const std::string_view> 
     case OperandsStatus::kUnknown:
       break;
   }
-  streams.err << error << "\n(kanzaro-convert --list shows the names)\n";
+  streams.err << error << '\n' << Message(MessageId::kListShowsNames) << '\n';
   ReportNotUtf8(operands.first(std::min<std::size_t>(operands.size(), 3)), streams);
   status = kExitFailed;
   return std::nullopt;
@@ -124,7 +124,7 @@ int RunValues(const ResolvedUnits& units, const LineOptions& options,
 // category and names a unit of exactly one.
 int RunAll(const ParsedOptions& options, const Streams& streams) {
   const std::span<const std::string_view> operands = options.operands;
-  if (operands.size() < 2) return UsageError(streams, Option(OptionId::kAll).misuse);
+  if (operands.size() < 2) return UsageError(streams, MisuseText(Option(OptionId::kAll)));
   std::array<std::string_view, 2> names = {operands[0], operands[1]};
   std::size_t names_used = 2;
   if (!FindCategory(operands[0])) {
@@ -136,12 +136,12 @@ int RunAll(const ParsedOptions& options, const Streams& streams) {
   }
   const bool named_category = names_used == 2 && FindCategory(operands[0]);
   if (operands.size() <= names_used && (named_category || names_used == 1)) {
-    return UsageError(streams, Option(OptionId::kAll).misuse);
+    return UsageError(streams, MisuseText(Option(OptionId::kAll)));
   }
   std::string error;
   const std::optional<ResolvedUnits> units = ResolveUnits(names[0], names[1], names[1], error);
   if (!units) {  // an unknown CATEGORY or FROM: say which, rather than how to call
-    streams.err << error << "\n(kanzaro-convert --list shows the names)\n";
+    streams.err << error << '\n' << Message(MessageId::kListShowsNames) << '\n';
     ReportNotUtf8(operands.first(names_used), streams);
     return kExitFailed;
   }
@@ -157,7 +157,7 @@ int RunConversionMode(const ParsedOptions& options, const Streams& streams) {
   std::size_t names = 0;
   int status = kExitConverted;
   const std::optional<ResolvedUnits> units =
-      ResolveArguments(operands, "CATEGORY, FROM and TO are all needed", streams, names, status);
+      ResolveArguments(operands, Message(MessageId::kNamesNeeded), streams, names, status);
   if (!units) return status;
   // The request as given, echoed in records; an inferred category by its spelling.
   const std::array<std::string_view, 3> echo =
@@ -168,8 +168,9 @@ int RunConversionMode(const ParsedOptions& options, const Streams& streams) {
   const LineOptions line_options = LineOptionsFor(streams, options, style, &echo);
   if (operands.size() == names) {
     if (streams.interactive_input) {
-      streams.err << "kanzaro-convert: reading VALUEs from the terminal, one a line; end with "
-                  << streams.end_of_input_keys << '\n';
+      const TextField keys[] = {{"{keys}", std::string(streams.end_of_input_keys)}};
+      // Flushed: a console's error stream is buffered, and the user must see it before typing.
+      streams.err << Message(MessageId::kReadingValues, keys) << std::endl;
     }
     return Finish(streams, RunColumn(*units, streams.in, streams.out, line_options));
   }
@@ -178,19 +179,20 @@ int RunConversionMode(const ParsedOptions& options, const Streams& streams) {
 
 int RunBatchMode(const ParsedOptions& options, const Streams& streams) {
   if (streams.interactive_input) {
-    streams.err << "kanzaro-convert: reading CATEGORY<TAB>FROM<TAB>TO<TAB>VALUE lines from the "
-                   "terminal; end with "
-                << streams.end_of_input_keys << '\n';
+    const TextField keys[] = {{"{keys}", std::string(streams.end_of_input_keys)}};
+    streams.err << Message(MessageId::kReadingBatch, keys) << std::endl;
   }
   const ResultStyle style = ResultStyleOf(options);
-  return Finish(streams,
-                RunBatch(streams.in, streams.out, LineOptionsFor(streams, options, style)));
+  LineOptions line_options = LineOptionsFor(streams, options, style);
+  line_options.input_format = options.input_format;
+  line_options.header = options.header;
+  return Finish(streams, RunBatch(streams.in, streams.out, line_options));
 }
 
 int RunExplainMode(const ParsedOptions& options, const Streams& streams) {
   std::size_t names = 0;
   int status = kExitConverted;
-  const std::string_view usage = Option(OptionId::kExplain).misuse;
+  const std::string_view usage = MisuseText(Option(OptionId::kExplain));
   const std::optional<ResolvedUnits> units =
       ResolveArguments(options.operands, usage, streams, names, status);
   if (!units) return status;
@@ -274,12 +276,29 @@ ModeFunction ModeFunctionFor(Mode mode) {
   return RunTextMode<WriteHelp>;  // not reached: every mode is named above
 }
 
+// --lang as the arguments give it, before they are parsed, so that their
+// usage errors are in that language too.
+std::optional<Language> LanguageOfArguments(std::span<const std::string_view> args) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string_view word;
+    if (args[i] == "--") break;
+    if (args[i] == "--lang" && i + 1 < args.size()) word = args[i + 1];
+    if (args[i].starts_with("--lang=")) word = args[i].substr(7);
+    for (std::size_t k = 0; k < std::size(kLanguageWords); ++k) {
+      if (word == kLanguageWords[k]) return static_cast<Language>(k);
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 int RunCommandLine(std::span<const std::string_view> args, const Streams& streams) {
+  SetMessageLanguage(LanguageOfArguments(args).value_or(streams.language));
   const ParseResult parsed = ParseArguments(args);
-  if (!parsed.error.empty()) return UsageError(streams, parsed.error);
-  const EncodedStreams encoded(streams, parsed.options.encoding);
+  // Even a usage error goes out in the encoding and line ends asked for.
+  const EncodedStreams encoded(streams, parsed.options);
+  if (!parsed.error.empty()) return UsageError(encoded.Get(), parsed.error);
   return ModeFunctionFor(parsed.options.mode)(parsed.options, encoded.Get());
 }
 

@@ -6,6 +6,9 @@
 #include <span>
 #include <string_view>
 
+#include "cli/language.h"
+#include "cli/parsed_options.h"
+
 namespace kanzaro::cli {
 
 inline constexpr int kExitConverted = 0;
@@ -22,6 +25,13 @@ struct Streams {
   // A Windows console, read or written as UTF-16, whatever --encoding says.
   bool console_input = false;
   bool console_output = false;
+  // The user's language, which --lang may override.
+  Language language = Language::kEnglish;
+  // What output to a pipe or a file is when --encoding and --line-ends are
+  // not given: UTF-8 and LF, or on Japanese Windows CP932 and CRLF.
+  Encoding native_encoding = Encoding::kUtf8;
+  LineEnds native_line_ends = LineEnds::kLf;
+  bool console_error = false;  // standard error is a Windows console
 };
 
 // `args` excludes the program name. Returns the exit status.

@@ -2,6 +2,7 @@
 #include "cli/conversion_record.h"
 
 #include <cstring>
+#include <vector>
 
 #include "cli/record_writer.h"
 
@@ -78,9 +79,9 @@ void AppendConversionRecord(OutputFormat format, const RequestEcho& echo, std::s
       echo.category, echo.from,  echo.to,       echo.value, result, converted ? "ok" : "error",
       message,       echo.basis, echo.reference};
   // The result and the status are the program's own number text and words.
-  if (format == OutputFormat::kJson && NeedsNoEscaping(echo.category) &&
-      NeedsNoEscaping(echo.from) && NeedsNoEscaping(echo.to) && NeedsNoEscaping(echo.value) &&
-      NeedsNoEscaping(message)) {
+  if (format == OutputFormat::kJson && echo.passed_through.empty() &&
+      NeedsNoEscaping(echo.category) && NeedsNoEscaping(echo.from) && NeedsNoEscaping(echo.to) &&
+      NeedsNoEscaping(echo.value) && NeedsNoEscaping(message)) {
     AppendPlainJsonRecord(values, out);
     return;
   }
@@ -95,7 +96,13 @@ void AppendConversionRecord(OutputFormat format, const RequestEcho& echo, std::s
       {kConversionFields[7], values[7]},
       {kConversionFields[8], values[8]},
   }};
-  AppendRecord(format, fields, out);
+  if (echo.passed_through.empty()) {
+    AppendRecord(format, fields, out);
+    return;
+  }
+  std::vector<RecordField> all(fields.begin(), fields.end());
+  all.insert(all.end(), echo.passed_through.begin(), echo.passed_through.end());
+  AppendRecord(format, all, out);
 }
 
 }  // namespace kanzaro::cli

@@ -21,7 +21,9 @@ namespace kanzaro::cli {
 inline constexpr std::array<std::string_view, 9> kConversionFields = {
     "category", "from", "to", "value", "result", "status", "message", "basis", "reference"};
 
-// The request as the user gave it.
+struct RecordField;
+
+// The request as the user gave it, and the other columns of its line.
 struct RequestEcho {
   std::string_view category;
   std::string_view from;
@@ -29,6 +31,7 @@ struct RequestEcho {
   std::string_view value;
   std::string_view basis = {};
   std::string_view reference = {};
+  std::span<const RecordField> passed_through = {};
 };
 
 // A --batch line split into the fields it has; a line with fewer than four
@@ -37,7 +40,8 @@ RequestEcho EchoOfBatchLine(std::string_view line);
 
 // Appends the record of one conversion: `outcome` is what the plain format
 // prints for it, the result text or an "error:" line. Status "ok" with the
-// result, or "error" with the message (without "error: "). No newline.
+// result, or "error" with the message (without "error: "), then the fields
+// passed through. No newline.
 void AppendConversionRecord(OutputFormat format, const RequestEcho& echo, std::string_view outcome,
                             bool converted, std::string& out);
 

@@ -6,15 +6,19 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/command_line.h"
 #include "cli/conversion_record.h"
 #include "cli/index_request.h"
 #include "cli/line_reader.h"
+#include "cli/messages.h"
 #include "cli/name_normalization.h"
 #include "cli/printable_text.h"
+#include "cli/record_writer.h"
 #include "cli/resolution_cache.h"
 #include "cli/result_line.h"
+#include "cli/table_input.h"
 
 namespace kanzaro::cli {
 namespace {
@@ -47,7 +51,8 @@ class BlockWriter {
 };
 
 std::string TooLongLine() {
-  return "error: line longer than " + std::to_string(LineReader::kMaxLineBytes) + " bytes";
+  const TextField fields[] = {{"{bytes}", std::to_string(LineReader::kMaxLineBytes)}};
+  return Message(MessageId::kLineTooLong, fields);
 }
 
 // The first three fields of a request line (CATEGORY, FROM, TO) and the rest
@@ -70,9 +75,12 @@ bool SplitNames(std::string_view line, std::array<std::string_view, 3>& names,
 
 void AppendFieldCountError(std::string_view line, std::string& out) {
   const auto count = static_cast<std::size_t>(std::count(line.begin(), line.end(), '\t')) + 1;
-  out +=
-      "error: expected 4 TAB-separated fields (CATEGORY FROM TO VALUE) or 3 (FROM TO VALUE), got ";
-  out += std::to_string(count);
+  const TextField fields[] = {{"{count}", std::to_string(count)}};
+  out += Message(MessageId::kFieldCount, fields);
+  // A spreadsheet's CSV is the likeliest line with commas and no TAB.
+  if (count == 1 && std::count(line.begin(), line.end(), ',') >= 3) {
+    out += Message(MessageId::kCsvHint);
+  }
 }
 
 // What a line converted by, for its record; a line without a category also
@@ -175,8 +183,8 @@ bool ConvertRequestLine(std::string_view line, FactorSource factors, const Resul
 // `out` in the plain form; false when it did not convert.
 template <typename ConvertLine>
 [[gnu::always_inline]] inline bool PlainOutcome(LineStatus status, std::string_view line,
-                                                ConvertLine& convert_line, std::string& out,
-                                                LineFacts* facts) {
+                                                ConvertLine& convert_line, bool utf16_input,
+                                                std::string& out, LineFacts* facts) {
   if (status == LineStatus::kTooLong) {
     out += TooLongLine();
     return false;
@@ -184,17 +192,19 @@ template <typename ConvertLine>
   const std::size_t start = out.size();
   if (convert_line(line, out, facts)) return true;
   // Bytes of another encoding are the likelier fault than the one named.
-  if (!IsWellFormedUtf8(line)) {
+  if (utf16_input) {
     out.resize(start);
-    out += kNotUtf8Line;
+    out += Message(MessageId::kUtf16Line);
+  } else if (!IsWellFormedUtf8(line)) {
+    out.resize(start);
+    out += Message(MessageId::kNotUtf8Line);
   }
   return false;
 }
 
 template <typename ConvertLine, typename Echo>
-int RunLines(std::istream& in, std::ostream& out, LineOptions options, ConvertLine convert_line,
+int RunLines(LineReader& reader, std::ostream& out, LineOptions options, ConvertLine convert_line,
              Echo echo) {
-  LineReader reader(in);
   BlockWriter writer(out, options);
   bool all_converted = true;
   std::string outcome;
@@ -202,14 +212,18 @@ int RunLines(std::istream& in, std::ostream& out, LineOptions options, ConvertLi
   for (LineStatus status; (status = reader.Next(line)) != LineStatus::kEnd;) {
     bool converted = false;
     if (options.format == OutputFormat::kPlain) {
-      converted = PlainOutcome(status, line, convert_line, writer.Line(), nullptr);
+      converted =
+          PlainOutcome(status, line, convert_line, reader.Utf16Input(), writer.Line(), nullptr);
     } else {
       LineFacts facts;
       outcome.clear();
-      converted = PlainOutcome(status, line, convert_line, outcome, &facts);
+      converted = PlainOutcome(status, line, convert_line, reader.Utf16Input(), outcome, &facts);
       RequestEcho request = status == LineStatus::kTooLong ? RequestEcho{} : echo(line);
       if (facts.three_fields) {  // FROM TO VALUE: the fields move up one
-        request = {facts.inferred_category, request.category, request.from, request.to};
+        request.value = request.to;
+        request.to = request.from;
+        request.from = request.category;
+        request.category = facts.inferred_category;
       }
       if (facts.resolved) {
         request.basis = BasisOf(facts.units, options.factors);
@@ -223,7 +237,7 @@ int RunLines(std::istream& in, std::ostream& out, LineOptions options, ConvertLi
   }
   writer.Flush();
   if (reader.ReadFailed()) {
-    if (options.errors != nullptr) *options.errors << "error: reading the input failed\n";
+    if (options.errors != nullptr) *options.errors << Message(MessageId::kReadFailed) << '\n';
     return kExitFailed;
   }
   return all_converted ? kExitConverted : kExitFailed;
@@ -234,14 +248,113 @@ const ResultStyle& StyleOf(const LineOptions& options) {
   return options.style != nullptr ? *options.style : kDefault;
 }
 
+// One line of a table split into its fields, for the conversion and its echo.
+struct TableLine {
+  std::vector<std::string> fields;
+  std::vector<RecordField> passed_through;
+  std::string error;  // why the line has no request; empty when it has one
+};
+
+void AppendTableFieldCountError(InputFormat format, std::size_t expected, std::size_t got,
+                                bool header, std::string& out) {
+  const TextField fields[] = {
+      {"{expected}", std::to_string(expected)},
+      {"{separated}", std::string(Message(format == InputFormat::kCsv ? MessageId::kCommaSeparated
+                                                                      : MessageId::kTabSeparated))},
+      {"{count}", std::to_string(got)}};
+  out += Message(header ? MessageId::kHeaderFieldCount : MessageId::kTableFieldCount, fields);
+}
+
+// --batch over CSV lines, or a table with a header line.
+int RunTableBatch(std::istream& in, std::ostream& out, const LineOptions& options) {
+  LineReader reader(in);
+  InputFormat format = options.input_format.value_or(InputFormat::kTsv);
+  Columns columns;
+  std::string error;
+  std::vector<std::string> names;
+  if (options.header) {
+    std::string_view line;
+    const LineStatus status = reader.Next(line);
+    if (status == LineStatus::kEnd) return kExitConverted;
+    if (!options.input_format) format = FormatOfHeader(line);
+    std::optional<Columns> read;
+    if (status == LineStatus::kLine && SplitFields(format, line, names, error)) {
+      read = ReadHeader(names, error);
+    } else if (status == LineStatus::kTooLong) {
+      error = TooLongLine();
+    }
+    if (!read) {
+      if (options.errors != nullptr) *options.errors << error << '\n';
+      return kExitFailed;
+    }
+    columns = std::move(*read);
+    if (options.format == OutputFormat::kTsv || options.format == OutputFormat::kCsv) {
+      std::vector<std::string_view> header(kConversionFields.begin(), kConversionFields.end());
+      header.insert(header.end(), columns.other_names.begin(), columns.other_names.end());
+      std::string header_line;
+      AppendHeader(options.format, header, header_line);
+      out << header_line << '\n';
+    }
+  }
+  const ResultStyle& style = StyleOf(options);
+  TableLine table;
+  const auto split = [&](std::string_view line) {
+    table.error.clear();
+    table.passed_through.clear();
+    if (SplitFields(format, line, table.fields, table.error) &&
+        table.fields.size() != columns.count) {
+      AppendTableFieldCountError(format, columns.count, table.fields.size(), options.header,
+                                 table.error);
+    }
+    // Every record has the header's fields, empty for a line without them.
+    for (std::size_t k = 0; k < columns.others.size(); ++k) {
+      const std::string_view value =
+          table.error.empty() ? std::string_view(table.fields[columns.others[k]]) : "";
+      table.passed_through.push_back({columns.other_names[k], value});
+    }
+  };
+  return RunLines(
+      reader, out, options,
+      [&](std::string_view line, std::string& line_out, LineFacts* facts) {
+        split(line);
+        if (!table.error.empty()) {
+          line_out += table.error;
+          return false;
+        }
+        ResolvedUnits units;
+        if (!ResolveUnitsInto(table.fields[columns.category], table.fields[columns.from],
+                              table.fields[columns.to], units, error)) {
+          line_out += error;
+          return false;
+        }
+        if (facts != nullptr) *facts = {true, units, false, {}};
+        return AppendConversion(units, options.factors, style, table.fields[columns.value],
+                                line_out);
+      },
+      [&](std::string_view) {
+        // The line as split for its conversion just before.
+        RequestEcho request;
+        if (table.error.empty()) {
+          request = {table.fields[columns.category], table.fields[columns.from],
+                     table.fields[columns.to], table.fields[columns.value]};
+        }
+        request.passed_through = table.passed_through;
+        return request;
+      });
+}
+
 }  // namespace
 
 int RunBatch(std::istream& in, std::ostream& out, LineOptions options) {
+  if (options.header || options.input_format == InputFormat::kCsv) {
+    return RunTableBatch(in, out, options);
+  }
+  LineReader reader(in);
   const ResultStyle& style = StyleOf(options);
   if (style.IsDefault()) {
     // The common case keeps the window's text path, with no style to consult.
     return RunLines(
-        in, out, options,
+        reader, out, options,
         [factors = options.factors](std::string_view line, std::string& line_out,
                                     LineFacts* facts) {
           return ConvertRequestLine(line, factors, line_out, facts);
@@ -249,7 +362,7 @@ int RunBatch(std::istream& in, std::ostream& out, LineOptions options) {
         EchoOfBatchLine);
   }
   return RunLines(
-      in, out, options,
+      reader, out, options,
       [factors = options.factors, &style](std::string_view line, std::string& line_out,
                                           LineFacts* facts) {
         return ConvertRequestLine(line, factors, style, line_out, facts);
@@ -259,8 +372,9 @@ int RunBatch(std::istream& in, std::ostream& out, LineOptions options) {
 
 int RunColumn(const ResolvedUnits& units, std::istream& in, std::ostream& out,
               LineOptions options) {
+  LineReader reader(in);
   return RunLines(
-      in, out, options,
+      reader, out, options,
       [&units, factors = options.factors, &style = StyleOf(options)](
           std::string_view value, std::string& line, LineFacts* facts) {
         if (facts != nullptr) *facts = {true, units, false, {}};

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string_view>
 
@@ -28,15 +29,16 @@ struct LineOptions {
   OutputFormat format = OutputFormat::kPlain;
   // CATEGORY, FROM and TO as given, echoed in the column mode's records.
   const std::array<std::string_view, 3>* names = nullptr;
+  // --batch: --input-format (TSV when not given) and --header.
+  std::optional<InputFormat> input_format = std::nullopt;
+  bool header = false;
 };
-
-// The error line for an input line that does not convert and is not UTF-8.
-inline constexpr std::string_view kNotUtf8Line =
-    "error: the line is not valid UTF-8 (for a Shift_JIS file use --encoding cp932)";
 
 // Reads CATEGORY<TAB>FROM<TAB>TO<TAB>VALUE lines and writes exactly one line
 // for each: the result text or an "error:" line. Returns 0 when every line
-// converted, else 1 (also when reading the input failed).
+// converted, else 1 (also when reading the input failed). CSV lines and a
+// header line as `options` say (cli/table_input.h); a header that names no
+// request field is reported on `options.errors`, and nothing is converted.
 int RunBatch(std::istream& in, std::ostream& out, LineOptions options = {});
 
 // Converts one value a line with the given units, with the same output rules.

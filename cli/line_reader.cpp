@@ -5,6 +5,8 @@
 #include <cstring>
 #include <exception>
 
+#include "cli/byte_order_mark.h"
+
 namespace kanzaro::cli {
 namespace {
 
@@ -46,15 +48,21 @@ bool LineReader::RefillFromSource() {
   const std::streamsize got = source_->sgetn(buffer_.data(), wanted);
   begin_ = 0;
   end_ = got > 0 ? static_cast<std::size_t>(got) : 0;
-  if (first_fill_ && end_ > 0) {
-    // Checked once per input, not once per line.
-    first_fill_ = false;
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    if (std::string_view(buffer_.data(), end_).starts_with(kByteOrderMark)) {
-      begin_ = kByteOrderMark.size();
-    }
-  }
+  if (first_fill_ && end_ > 0) ReadMark();  // once per input, not once per line
   return end_ > begin_ || Refill();
+}
+
+void LineReader::ReadMark() {
+  first_fill_ = false;
+  InputMark mark;
+  // A mark cut by the read is completed first, a byte at a time.
+  while ((mark = MarkAtStart(std::string_view(buffer_.data(), end_), false)) ==
+         InputMark::kPartial) {
+    if (source_->sgetc() == std::char_traits<char>::eof()) break;
+    end_ += static_cast<std::size_t>(source_->sgetn(buffer_.data() + end_, 1));
+  }
+  if (mark == InputMark::kUtf8) begin_ = kUtf8Mark.size();
+  utf16_input_ = mark == InputMark::kUtf16;
 }
 
 void LineReader::Keep(const char* begin, std::size_t size) {

@@ -18,7 +18,8 @@ enum class LineStatus {
 // Splits a stream into lines at '\n', dropping one trailing '\r' (files saved
 // by spreadsheets end lines with CRLF). A last line without '\n' still counts.
 // A UTF-8 byte-order mark before the first line (Excel's "CSV UTF-8",
-// PowerShell 5.1) is no part of it and is dropped.
+// PowerShell 5.1) is no part of it and is dropped, even when it arrives split
+// across reads; a UTF-16 mark is noted (Utf16Input) and left in place.
 // It reads only what the stream already holds or one read's worth, so a
 // terminal user gets each line as soon as it is typed.
 class LineReader {
@@ -33,10 +34,13 @@ class LineReader {
   // Whether the input ended because reading it failed (a closed descriptor,
   // a directory, an I/O error) rather than at its end.
   bool ReadFailed() const { return read_failed_; }
+  // Whether the input starts with a UTF-16 byte-order mark (PowerShell's ">").
+  bool Utf16Input() const { return utf16_input_; }
 
  private:
   bool Refill();
   bool RefillFromSource();
+  void ReadMark();
   void Keep(const char* begin, std::size_t size);
 
   std::streambuf* source_;
@@ -47,6 +51,7 @@ class LineReader {
   bool too_long_ = false;
   bool read_failed_ = false;
   bool first_fill_ = true;
+  bool utf16_input_ = false;
 };
 
 }  // namespace kanzaro::cli

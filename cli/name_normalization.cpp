@@ -37,7 +37,7 @@ constexpr Expansion kExpansions[] = {
     {0x339E, U"km"},      {0x339F, U"mm2"},     {0x33A0, U"cm2"}, {0x33A1, U"m2"},
     {0x33A3, U"mm3"},     {0x33A4, U"cm3"},     {0x33A5, U"m3"},  {0x33A9, U"Pa"},
     {0x33AA, U"kPa"},     {0x33AB, U"MPa"},     {0x33C4, U"cc"},  {0x338F, U"kg"},
-    {0x3396, U"mL"},
+    {0x3396, U"mL"},      {0x33AD, U"rad"},     {0x33CC, U"in"},  {0x33CE, U"KM"},
 };
 
 // One character for one.

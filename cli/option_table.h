@@ -25,9 +25,13 @@ enum class OptionId {
   kFormat,
   kEncoding,
   kListSymbols,
+  kInputFormat,
+  kHeader,
+  kLang,
+  kLineEnds,
 };
 // One row for each id; the table checks it, so a new last id moves this too.
-inline constexpr std::size_t kOptionCount = static_cast<std::size_t>(OptionId::kListSymbols) + 1;
+inline constexpr std::size_t kOptionCount = static_cast<std::size_t>(OptionId::kLineEnds) + 1;
 
 // A set of modes, one bit each.
 using ModeSet = unsigned;
@@ -56,6 +60,9 @@ struct OptionSpec {
   // One paragraph for --help and the manual page. {pairs}, {min_digits},
   // {max_digits} and {line_bytes} stand for figures the code knows (ExpandFigures).
   std::string_view help;
+  // The same two texts in Japanese.
+  std::string_view misuse_ja;
+  std::string_view help_ja;
 };
 
 std::span<const OptionSpec> Options();
@@ -68,8 +75,16 @@ const OptionSpec& Option(OptionId id);
 struct UsageForm {
   std::string_view arguments;  // "--exact CATEGORY FROM TO [VALUE...]"
   std::string_view note;       // "exact factors"; may be empty
+  std::string_view note_ja;    // the note in Japanese
 };
 std::span<const UsageForm> UsageForms();
+
+// An option's texts and a form's note in the message language (cli/messages.h).
+std::string_view MisuseText(const OptionSpec& spec);
+std::string_view HelpParagraph(const OptionSpec& spec);
+std::string_view UsageNote(const UsageForm& form);
+// Both languages: what --lang may name.
+inline constexpr std::string_view kLanguageWords[] = {"en", "ja"};
 
 // The help forms that only Windows users type, accepted where the parser is
 // told to (see ParseSettings).

@@ -2,9 +2,11 @@
 // against the option table (cli/option_table.h). Mode functions receive it.
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "cli/language.h"
 #include "engine/number_format.h"
 
 namespace kanzaro::cli {
@@ -18,6 +20,10 @@ using Notation = kanzaro::Notation;
 enum class OutputFormat { kPlain, kTsv, kCsv, kJson };
 // --encoding of standard input and output.
 enum class Encoding { kUtf8, kUtf8Bom, kCp932 };
+// --line-ends of text output.
+enum class LineEnds { kLf, kCrlf };
+// --input-format of --batch.
+enum class InputFormat { kTsv, kCsv };
 
 inline constexpr int kMinDigits = kMinSignificantDigits;
 inline constexpr int kMaxDigits = kMaxSignificantDigits;
@@ -38,7 +44,15 @@ struct ParsedOptions {
   DigitsChoice digits;
   Notation notation = Notation::kAuto;
   OutputFormat format = OutputFormat::kPlain;
-  Encoding encoding = Encoding::kUtf8;
+  // Not given: UTF-8 input, and output as the platform writes to pipes and
+  // files (Streams::native_encoding).
+  std::optional<Encoding> encoding;
+  std::optional<LineEnds> line_ends;  // not given: the platform's
+  // Not given: TSV, or with --header what the header line shows.
+  std::optional<InputFormat> input_format;
+  bool header = false;  // --header
+  // --lang: the language messages are given in; the user's when not given.
+  std::optional<Language> language;
   // The arguments that are no options, in order (after "--" every one is).
   // They point into the arguments handed to the parser.
   std::vector<std::string_view> operands;

@@ -5,9 +5,12 @@
 
 #include <string_view>
 
+#include "cli/language.h"
+
 namespace kanzaro::cli {
 
-// Paragraphs ending in a blank line, then "Examples:" and its lines.
-std::string_view PlatformHelpText();
+// Paragraphs ending in a blank line, then "Examples:" and its lines, in
+// English or Japanese.
+std::string_view PlatformHelpText(Language language);
 
 }  // namespace kanzaro::cli

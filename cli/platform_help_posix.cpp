@@ -3,7 +3,30 @@
 
 namespace kanzaro::cli {
 
-std::string_view PlatformHelpText() {
+namespace {
+
+constexpr std::string_view kJapanese =
+    "出力は端末、パイプ、ファイルのどれでも UTF-8 で、行末は \"\\n\" です（--line-ends\n"
+    "crlf で CR LF）。\n"
+    "--encoding cp932 は CP932 を、utf-8-bom はバイト順マーク付きの UTF-8 を書きます\n"
+    "（日本語版 Windows のツールと Excel 向け）。\n"
+    "\n"
+    "例：\n"
+    "  kanzaro-convert temperature K degC 300           26.85 と表示\n"
+    "  kanzaro-convert 長さ km mile 1 2                 0.621371192 と 1.242742384 を表示\n"
+    "  kanzaro-convert psi kPa 1                        6.894873272 と表示\n"
+    "  kanzaro-convert time '秒(s)' '日(d)' 86400       1.00000224 と表示\n"
+    "  kanzaro-convert --digits auto volume USgal m3 1  0.003785 と表示\n"
+    "  kanzaro-convert --all length km 1                長さのすべての単位\n"
+    "  cut -f2 data.tsv | kanzaro-convert pressure lbf/in2 kPa\n"
+    "  kanzaro-convert --batch --header --encoding cp932 --format csv < 表.csv > 結果.csv\n"
+    "  kanzaro-convert --exact time s d 86400           1 と表示\n"
+    "  kanzaro-convert --explain volume USgal m3\n";
+
+}  // namespace
+
+std::string_view PlatformHelpText(Language language) {
+  if (language == Language::kJapanese) return kJapanese;
   return "Output is UTF-8 with \"\\n\" line ends, to a terminal, a pipe or a file alike;\n"
          "--encoding cp932 writes CP932 and utf-8-bom UTF-8 with a byte-order mark, for\n"
          "tools of Japanese Windows and for Excel.\n"

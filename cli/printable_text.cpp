@@ -1,34 +1,41 @@
-// Escaping of control characters and broken UTF-8 in echoed user text.
+// Escaping of control and invisible characters and broken UTF-8 in echoed user text.
 #include "cli/printable_text.h"
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
+#include <cstdint>
+#include <iterator>
 
+#include "cli/escaped_code_points.h"
 #include "text/utf8.h"
 
 namespace kanzaro::cli {
 namespace {
 
-// C0 controls, DEL and the C1 controls U+0080..U+009F (UTF-8 C2 80..C2 9F),
-// which terminals obey as escape sequences; and the invisible and
-// direction-changing format characters U+200B..U+200F, U+202A..U+202E,
-// U+2066..U+2069 and U+FEFF, which hide or reorder what a line shows.
-bool IsEscaped(std::string_view sequence) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(sequence[k]); };
-  switch (sequence.size()) {
-    case 1:
-      return byte(0) < 0x20 || byte(0) == 0x7F;
-    case 2:
-      return byte(0) == 0xC2 && byte(1) <= 0x9F;
-    case 3:
-      if (byte(0) == 0xEF) return byte(1) == 0xBB && byte(2) == 0xBF;
-      if (byte(0) != 0xE2) return false;
-      if (byte(1) == 0x80) {
-        return (byte(2) >= 0x8B && byte(2) <= 0x8F) || (byte(2) >= 0xAA && byte(2) <= 0xAE);
-      }
-      return byte(1) == 0x81 && byte(2) >= 0xA6 && byte(2) <= 0xA9;
-    default:
-      return false;
+constexpr char32_t kPlaneSize = 0x10000;
+
+// The table's basic multilingual plane as one bit a code point (8 KiB), made
+// at compile time: Japanese text is looked up in a step, not a search.
+constexpr auto kEscapedInPlane0 = [] {
+  std::array<std::uint64_t, kPlaneSize / 64> bits{};
+  for (const CodePointRange& range : kEscapedCodePoints) {
+    for (char32_t c = range.first; c <= range.last && c < kPlaneSize; ++c) {
+      bits[c / 64] |= std::uint64_t{1} << (c % 64);
+    }
   }
+  return bits;
+}();
+
+// Whether the code point is one of those that end a line, drive a terminal,
+// hide or reorder what a line shows, or that a reader may not know at all:
+// the generated table, by Unicode property.
+bool IsEscaped(char32_t code_point) {
+  if (code_point < kPlaneSize) return (kEscapedInPlane0[code_point / 64] >> (code_point % 64)) & 1;
+  const auto* after =
+      std::upper_bound(std::begin(kEscapedCodePoints), std::end(kEscapedCodePoints), code_point,
+                       [](char32_t c, const CodePointRange& range) { return c < range.first; });
+  return after != std::begin(kEscapedCodePoints) && code_point <= std::prev(after)->last;
 }
 
 void AppendEscaped(std::string_view bytes, std::string& out) {
@@ -45,14 +52,14 @@ void AppendEscaped(std::string_view bytes, std::string& out) {
 
 void AppendPrintableText(std::string_view text, std::string& printable) {
   for (std::size_t at = 0; at < text.size();) {
-    const std::size_t length = text::DecodeUtf8(text, at).second;
+    const auto [code_point, length] = text::DecodeUtf8(text, at);
     if (length == 0) {
       AppendEscaped(text.substr(at, 1), printable);  // resynchronise at the next byte
       ++at;
       continue;
     }
     const std::string_view sequence = text.substr(at, length);
-    if (IsEscaped(sequence)) {
+    if (IsEscaped(code_point)) {
       AppendEscaped(sequence, printable);
     } else {
       printable += sequence;

@@ -6,7 +6,8 @@
 namespace kanzaro::cli {
 
 // Standard input, output and error for RunCommandLine. Redirected to a file or
-// a pipe they carry UTF-8 bytes with "\n" line ends on every platform; a
+// a pipe they carry bytes: UTF-8 with "\n" line ends, and on Windows CR LF and
+// the system's code page when that is CP932 (Streams::native_encoding); a
 // Windows console is written through its UTF-16 interface instead.
 Streams ProcessStreams();
 

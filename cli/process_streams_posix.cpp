@@ -8,7 +8,9 @@
 namespace kanzaro::cli {
 
 Streams ProcessStreams() {
-  return Streams{std::cin, std::cout, std::cerr, isatty(STDIN_FILENO) == 1};
+  Streams streams{std::cin, std::cout, std::cerr, isatty(STDIN_FILENO) == 1};
+  streams.language = UserLanguage();
+  return streams;
 }
 
 }  // namespace kanzaro::cli

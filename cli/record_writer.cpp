@@ -32,9 +32,22 @@ void AppendJsonString(std::string_view printable, std::string& out) {
   out += '"';
 }
 
+// The formula guard of TSV and CSV, prepended to the escaped text.
+void GuardFormula(std::string& printable) {
+  if (StartsLikeFormula(printable)) printable.insert(0, 1, '\'');
+}
+
+void AppendTsvField(std::string_view printable, std::string& out) {
+  if (printable.starts_with('"')) {
+    out += "\\x22";
+    printable.remove_prefix(1);
+  }
+  out += printable;
+}
+
 void AppendValue(OutputFormat format, std::string_view value, std::string& scratch,
                  std::string& out) {
-  if (NeedsNoEscaping(value)) {
+  if (NeedsNoEscaping(value) && (format == OutputFormat::kJson || !StartsLikeFormula(value))) {
     // Nothing to escape or quote in any format.
     if (format != OutputFormat::kJson) {
       out += value;
@@ -49,14 +62,32 @@ void AppendValue(OutputFormat format, std::string_view value, std::string& scrat
   AppendPrintableText(value, scratch);
   switch (format) {
     case OutputFormat::kCsv:
+      GuardFormula(scratch);
       AppendCsvField(scratch, out);
       break;
     case OutputFormat::kJson:
       AppendJsonString(scratch, out);
       break;
     default:
-      out += scratch;
+      GuardFormula(scratch);
+      AppendTsvField(scratch, out);
   }
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The digits at the start of `text`, removed; how many there were.
+std::size_t TakeDigits(std::string_view& text) {
+  std::size_t count = 0;
+  while (count < text.size() && IsDigit(text[count])) ++count;
+  text.remove_prefix(count);
+  return count;
+}
+
+bool TakeSign(std::string_view& text) {
+  if (text.empty() || (text.front() != '+' && text.front() != '-')) return false;
+  text.remove_prefix(1);
+  return true;
 }
 
 char Separator(OutputFormat format) { return format == OutputFormat::kTsv ? '\t' : ','; }
@@ -106,9 +137,27 @@ void AppendHeader(OutputFormat format, std::span<const std::string_view> names, 
   }
 }
 
+bool IsNumberText(std::string_view value) {
+  TakeSign(value);
+  std::size_t digits = TakeDigits(value);
+  if (value.starts_with('.')) {
+    value.remove_prefix(1);
+    digits += TakeDigits(value);
+  }
+  if (digits == 0) return false;
+  if (value.starts_with('e') || value.starts_with('E')) {
+    value.remove_prefix(1);
+    TakeSign(value);
+    if (TakeDigits(value) == 0) return false;
+  }
+  return value.empty();
+}
+
 void AppendRecord(OutputFormat format, std::span<const RecordField> fields, std::string& out) {
-  const bool plain = std::all_of(fields.begin(), fields.end(), [](const RecordField& field) {
-    return NeedsNoEscaping(field.value);
+  const bool json = format == OutputFormat::kJson;
+  const bool plain = std::all_of(fields.begin(), fields.end(), [json](const RecordField& field) {
+    return NeedsNoEscaping(field.value) &&
+           (json ? NeedsNoEscaping(field.name) : !StartsLikeFormula(field.value));
   });
   if (plain) {
     AppendPlainRecord(format, fields, out);
@@ -126,10 +175,8 @@ void AppendRecord(OutputFormat format, std::span<const RecordField> fields, std:
   for (const RecordField& field : fields) {
     out += opening;
     opening = ',';
-    // The names are the program's own, plain ASCII.
-    out += '"';
-    out += field.name;
-    out += "\":";
+    AppendValue(format, field.name, scratch, out);
+    out += ':';
     AppendValue(format, field.value, scratch, out);
   }
   out += '}';

@@ -12,7 +12,7 @@
 namespace kanzaro::cli {
 
 struct RecordField {
-  std::string_view name;   // plain ASCII, written as it is
+  std::string_view name;   // the program's own plain ASCII, or a header's, escaped as a value
   std::string_view value;  // any bytes; see AppendRecord
 };
 
@@ -20,13 +20,35 @@ struct RecordField {
 // JSON, whose records carry their names. No newline. Precondition: not plain.
 void AppendHeader(OutputFormat format, std::span<const std::string_view> names, std::string& out);
 
-// One record, without the newline. Every value is a string. Control characters
-// (TAB, CR and LF among them) and bytes that are not UTF-8 are written as
-// \xNN first, as in error lines, so a record never spans two lines, a TSV
-// field never holds a TAB and JSON is always valid UTF-8; CSV then quotes a
-// field with a comma or a quote, doubling its quotes, and JSON escapes quotes
-// and backslashes. Precondition: not plain.
+// One record, without the newline. Every value is a string. Control and
+// invisible characters (TAB, CR and LF among them, see PrintableText) and
+// bytes that are not UTF-8 are written as \xNN first, as in error lines, so a
+// record never spans two lines, a TSV field never holds a TAB and JSON is
+// always valid UTF-8. In TSV and CSV a value a spreadsheet would take for a
+// formula (see StartsLikeFormula) gets a leading "'", so that it stays text,
+// and a TSV value that starts with a quote starts with \x22 instead, which
+// every reader takes as text; CSV then quotes a field with a comma or a quote,
+// doubling its quotes, and JSON escapes quotes and backslashes.
+// Precondition: not plain.
 void AppendRecord(OutputFormat format, std::span<const RecordField> fields, std::string& out);
+
+// Whether `value` is a decimal number as the program writes and reads them:
+// an optional sign, digits with at most one ".", an optional exponent.
+bool IsNumberText(std::string_view value);
+
+// Whether a spreadsheet opening the field would run it as a formula: it
+// starts with "=", "+", "-" or "@" and is no number ("-5" and "+1.5E-07" stay
+// numbers). TAB and CR, which spreadsheets treat alike, never lead a field:
+// they are escaped first. Inline: it runs for every field of every record.
+inline constexpr std::array<bool, 256> kFormulaLeads = [] {
+  std::array<bool, 256> leads{};
+  for (const char c : {'=', '+', '-', '@'}) leads[static_cast<unsigned char>(c)] = true;
+  return leads;
+}();
+inline bool StartsLikeFormula(std::string_view value) {
+  return !value.empty() && kFormulaLeads[static_cast<unsigned char>(value.front())] &&
+         !IsNumberText(value);
+}
 
 // Printable ASCII but the quote, the backslash and the comma.
 inline constexpr std::array<bool, 256> kBytesNeedingNoEscape = [] {

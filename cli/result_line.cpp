@@ -3,6 +3,7 @@
 
 #include "cli/unit_meaning.h"
 #include "cli/unit_messages.h"
+#include "cli/messages.h"
 #include "engine/catalogue.h"
 #include "engine/number_format.h"
 #include "engine/number_text.h"
@@ -29,18 +30,22 @@ ConversionStatus ConvertIdentity(const ConversionRequest& request, std::string& 
 
 std::string FailureLine(const ConversionStatus& result) {
   if (result.Outcome == ConversionOutcome::NoConversion) {
-    return "error: no conversion (unknown category or unit index)";
+    return std::string(Message(MessageId::kNoConversion));
   }
   switch (result.FailureCode) {
-    case kTypeMismatch:
-      // The window's own words beside the English ones.
-      return "error: not a number (" + std::string(kTypeMismatchPrompt) + ")";
+    case kTypeMismatch: {
+      // The window's own words beside the message's.
+      const TextField fields[] = {{"{prompt}", std::string(kTypeMismatchPrompt)}};
+      return Message(MessageId::kNotANumber, fields);
+    }
     case kOverflow:
-      return "error: overflow: the number or its result is beyond the double range";
+      return std::string(Message(MessageId::kOverflow));
     case kSubscriptOutOfRange:
-      return "error: target unit index out of range";
-    default:
-      return "error: conversion failed (code " + std::to_string(result.FailureCode) + ")";
+      return std::string(Message(MessageId::kTargetOutOfRange));
+    default: {
+      const TextField fields[] = {{"{code}", std::to_string(result.FailureCode)}};
+      return Message(MessageId::kConversionFailed, fields);
+    }
   }
 }
 

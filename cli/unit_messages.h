@@ -59,5 +59,22 @@ inline constexpr std::string_view kUnitNameRulesText =
     "(MPaG, kPa(abs); also psig, psia) converts to one of the same mark by the\n"
     "same factors; gauge against absolute is refused, the local atmosphere being\n"
     "unknown (add it yourself: the standard atmosphere is 101325 Pa).\n";
+inline constexpr std::string_view kUnitNameRulesTextJa =
+    "FROM と TO には、SI 接頭語と整数の累乗をつけた単位記号の積と商（kgf/cm^2,\n"
+    "N*m, kg/(m·s), mm²·s⁻¹, lb/cu ft。\"/\" はその次の \"/\" か \")\" までのすべてで\n"
+    "割ります）、語（inches, hrs, インチ, キログラム重）、カタログにない単位（bar,\n"
+    "L, µm, ksi, mPa, Torr）も書けます（--list-symbols を参照）。カタログの単位に\n"
+    "正確に等しいものはその単位で、表の係数で換算します（kN/m2 は kPa、at は\n"
+    "kgf/cm2）。それ以外は正確な定義で換算し、--explain とレコードの basis がそう\n"
+    "示します。\n"
+    "大文字・小文字：名前はまず書かれたとおりに読みます（Mm はメガメートル、mm は\n"
+    "ミリメートル、ML はメガリットル）。大文字・小文字を無視して一致させるのは、\n"
+    "そう読めるものがすべて同じ大きさのときだけです（KM は km、KGF/CM2 は kgf/cm2、\n"
+    "PSI は psi）。大文字・小文字で接頭語や単位が決まってしまう名前は受け付けません\n"
+    "（MPA は MPa とも mPa とも読め、MM は Mm とも mm とも読めます）。\n"
+    "ゲージ圧と絶対圧：G、(G)、gauge、A、(A)、abs、(abs) をつけた圧力（MPaG,\n"
+    "kPa(abs)。psig, psia も）は、同じ印の圧力へ同じ係数で換算します。ゲージ圧と\n"
+    "絶対圧の間は、その場の大気圧がわからないので換算しません（自分で加えるときの\n"
+    "標準大気圧は 101325 Pa です）。\n";
 
 }  // namespace kanzaro::cli

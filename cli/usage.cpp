@@ -2,12 +2,18 @@
 // options come from the option table.
 #include "cli/usage.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/argument_parser.h"
+#include "cli/messages.h"
 #include "cli/option_table.h"
 #include "cli/platform_help.h"
 #include "kanzaro/app_info.h"
+#include "text/utf8.h"
 
 namespace kanzaro::cli {
 namespace {
@@ -18,61 +24,21 @@ constexpr std::size_t kNoteColumn = 44;
 
 constexpr std::string_view kProgram = "kanzaro-convert";
 
-constexpr std::string_view kIntroduction =
-    "kanzaro-convert converts engineering quantities from one unit to another.\n";
-
-constexpr std::string_view kDescription =
-    "CATEGORY, FROM and TO may each be given as the 0-based index, as the display\n"
-    "text (長さ, ﾟC, 秒(s), kgf･m), as the ASCII spelling (length, degC, s, kgf.m)\n"
-    "or as an alias (psi, gal, hr, °C, ℃, kgf·m, Nm). Full-width and half-width\n"
-    "forms (ｋｍ, ﾓｰﾒﾝﾄ･ﾄﾙｸ), any middle dot and superscripts (m²) match as well.\n"
-    "CATEGORY may be left out when FROM names a unit of one category\n"
-    "(kanzaro-convert psi kPa 1); an index always needs it. An unknown name is\n"
-    "reported with the nearest names.\n"
-    "{unit_name_rules}"
-    "--list [CATEGORY] prints the categories and units with their indices, ASCII\n"
-    "spellings, display texts and aliases.\n"
-    "\n"
-    "VALUE is a decimal number: an optional sign, digits with at most one \".\" and\n"
-    "an optional exponent (12, -0.5, .5, 5., 1e3, 2.5E-4). Results have at most 15\n"
-    "significant digits (--digits chooses others), \".\" as the decimal separator\n"
-    "and the exponent form for very large or small magnitudes (1.01972E-07). A\n"
-    "temperature converted to its own unit is the VALUE text as given (+1.50 stays\n"
-    "+1.50), once it reads as a number. Names echoed in error lines show control\n"
-    "characters, invisible and direction-changing format characters and bytes that\n"
-    "are not UTF-8 as \\xNN.\n"
-    "\n"
-    "Options may stand anywhere before \"--\", which ends them; a VALUE such as -5\n"
-    "or -.5 is never taken for one.\n"
-    "\n"
-    "With VALUE arguments, one line is printed on standard output for each VALUE,\n"
-    "in order: its result, or a line beginning \"error:\" when it does not convert.\n"
-    "\n"
-    "Without VALUE, and with --batch, standard input is read line by line and\n"
-    "exactly one line is written to standard output for each input line: the\n"
-    "result, or a line beginning \"error:\" that names the failure (a text that is\n"
-    "not a number, an overflow, an unknown category or unit, a wrong number of\n"
-    "fields). A bad line never stops the run. A trailing carriage return is\n"
-    "ignored, so CRLF files from spreadsheets work; lines are limited to {line_bytes} bytes.\n"
-    "An unknown name in the arguments is reported once, before any input is read.\n"
-    "Values typed at a terminal end with Ctrl+D (Ctrl+Z then Enter on Windows).\n"
-    "\n"
-    "Factors: every category but temperature converts by one multiplication with\n"
-    "a factor from a table, used exactly as listed, as the window uses it. The\n"
-    "listed factors are rounded, some to four or five digits, so a result may be\n"
-    "good to fewer digits than it shows; --exact, --explain and --audit show and\n"
-    "use the exact ratio of the two units' definitions. Temperature is converted\n"
-    "by its formulas either way.\n";
-
-constexpr std::string_view kEpilogue =
-    "Exit status:\n"
-    "  0  everything converted\n"
-    "  1  at least one conversion failed (or the output could not be written)\n"
-    "  2  usage error\n"
-    "\n";
+// Columns a text takes on a terminal: two for a wide (CJK) character, one
+// for ASCII and half-width katakana.
+std::size_t DisplayWidth(std::string_view text) {
+  std::size_t width = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    const auto [code_point, length] = text::DecodeUtf8(text, at);
+    at += length == 0 ? 1 : length;
+    const bool half_width = code_point >= 0xFF61 && code_point <= 0xFF9F;
+    width += code_point >= 0x1100 && !half_width ? 2 : 1;
+  }
+  return width;
+}
 
 void PadTo(std::string& text, std::size_t line_start, std::size_t column) {
-  const std::size_t used = text.size() - line_start;
+  const std::size_t used = DisplayWidth(std::string_view(text).substr(line_start));
   text.append(used + 2 <= column ? column - used : 2, ' ');
 }
 
@@ -81,15 +47,20 @@ std::string Synopsis() {
   bool first = true;
   for (const UsageForm& form : UsageForms()) {
     const std::size_t line_start = text.size();
-    text += first ? "usage: " : "       ";
+    const std::string_view prefix = Message(MessageId::kUsagePrefix);
+    if (first) {
+      text += prefix;
+    } else {
+      text.append(DisplayWidth(prefix), ' ');
+    }
     first = false;
     text += kProgram;
     text += ' ';
     text += form.arguments;
-    if (!form.note.empty()) {
+    if (const std::string_view note = UsageNote(form); !note.empty()) {
       PadTo(text, line_start, kNoteColumn);
       text += '(';
-      text += form.note;
+      text += note;
       text += ')';
     }
     text += '\n';
@@ -123,30 +94,78 @@ std::string OptionLabel(const OptionSpec& spec) {
   return label;
 }
 
+// The pieces a paragraph may be broken between: words between spaces, and
+// each wide character on its own, with the punctuation that may not start a
+// line (、。）) kept on the piece before it and an opening bracket on the one after.
+struct Piece {
+  std::string_view text;
+  bool space_before;
+};
+
+bool IsClosingPunctuation(std::string_view text) {
+  for (const std::string_view mark : {"、", "。", "）", "」", "：", "，", "．"}) {
+    if (text.starts_with(mark)) return true;
+  }
+  return false;
+}
+
+std::vector<Piece> Pieces(std::string_view paragraph) {
+  std::vector<Piece> pieces;
+  bool space = false;
+  for (std::size_t at = 0; at < paragraph.size();) {
+    if (paragraph[at] == ' ') {
+      space = true;
+      ++at;
+      continue;
+    }
+    std::size_t end = at;
+    if (static_cast<unsigned char>(paragraph[at]) < 0x80) {
+      while (end < paragraph.size() && paragraph[end] != ' ' &&
+             static_cast<unsigned char>(paragraph[end]) < 0x80) {
+        ++end;
+      }
+    } else {
+      end += std::max<std::size_t>(text::DecodeUtf8(paragraph, at).second, 1);
+    }
+    const std::string_view piece = paragraph.substr(at, end - at);
+    const bool after_opening =
+        !pieces.empty() && !space &&
+        (pieces.back().text.ends_with("（") || pieces.back().text.ends_with("「"));
+    if (!pieces.empty() && !space && (IsClosingPunctuation(piece) || after_opening)) {
+      Piece& last = pieces.back();
+      last.text = std::string_view(last.text.data(), last.text.size() + piece.size());
+    } else {
+      pieces.push_back({piece, space});
+    }
+    space = false;
+    at = end;
+  }
+  return pieces;
+}
+
 // `paragraph` filled into lines from `column` to kHelpWidth, the first line
 // continuing what `text` already holds on its last line.
 void AppendWrapped(std::string& text, std::size_t line_start, std::size_t column,
                    std::string_view paragraph) {
   bool line_empty = true;
-  while (!paragraph.empty()) {
-    const std::size_t space = paragraph.find(' ');
-    const std::string_view word = paragraph.substr(0, space);
-    paragraph.remove_prefix(space == std::string_view::npos ? paragraph.size() : space + 1);
-    if (!line_empty && text.size() - line_start + 1 + word.size() > kHelpWidth) {
+  for (const Piece& piece : Pieces(paragraph)) {
+    const std::size_t gap = !line_empty && piece.space_before ? 1 : 0;
+    const std::size_t used = DisplayWidth(std::string_view(text).substr(line_start));
+    if (!line_empty && used + gap + DisplayWidth(piece.text) > kHelpWidth) {
       text += '\n';
       line_start = text.size();
       text.append(column, ' ');
       line_empty = true;
     }
-    if (!line_empty) text += ' ';
-    text += word;
+    if (!line_empty && piece.space_before) text += ' ';
+    text += piece.text;
     line_empty = false;
   }
   text += '\n';
 }
 
 std::string OptionsSection() {
-  std::string text = "Options:\n";
+  std::string text(Message(MessageId::kHelpOptionsHeading));
   for (const OptionSpec& spec : Options()) {
     const std::size_t line_start = text.size();
     text += "  ";
@@ -154,27 +173,38 @@ std::string OptionsSection() {
     if (text.size() - line_start + 2 > kOptionColumn) {
       text += '\n';
       text.append(kOptionColumn, ' ');
-      AppendWrapped(text, text.size() - kOptionColumn, kOptionColumn, ExpandFigures(spec.help));
+      AppendWrapped(text, text.size() - kOptionColumn, kOptionColumn,
+                    ExpandFigures(HelpParagraph(spec)));
     } else {
       PadTo(text, line_start, kOptionColumn);
-      AppendWrapped(text, line_start, kOptionColumn, ExpandFigures(spec.help));
+      AppendWrapped(text, line_start, kOptionColumn, ExpandFigures(HelpParagraph(spec)));
     }
   }
   return text;
 }
 
+// Made once for each language.
+template <typename Make>
+std::string_view OncePerLanguage(Make make) {
+  static std::array<std::optional<std::string>, 2> texts;
+  std::optional<std::string>& text = texts[static_cast<std::size_t>(MessageLanguage())];
+  if (!text) text = make();
+  return *text;
+}
+
 }  // namespace
 
 std::string_view UsageText() {
-  static const std::string text = Synopsis();
-  return text;
+  return OncePerLanguage([] { return Synopsis(); });
 }
 
 std::string_view HelpText() {
-  static const std::string text = std::string(kIntroduction) + "\n" + Synopsis() + "\n" +
-                                  ExpandFigures(kDescription) + "\n" + OptionsSection() + "\n" +
-                                  std::string(kEpilogue) + std::string(PlatformHelpText());
-  return text;
+  return OncePerLanguage([] {
+    return std::string(Message(MessageId::kHelpIntroduction)) + "\n" + Synopsis() + "\n" +
+           ExpandFigures(Message(MessageId::kHelpDescription)) + "\n" + OptionsSection() + "\n" +
+           std::string(Message(MessageId::kHelpExitStatus)) +
+           std::string(PlatformHelpText(MessageLanguage()));
+  });
 }
 
 std::string_view VersionText() {

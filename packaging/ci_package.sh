@@ -64,6 +64,7 @@ expected=(
   "usr/share/icons/hicolor/scalable/apps/$app_id.svg"
   usr/share/man/man1/kanzaro.1.gz
   usr/share/man/man1/kanzaro-convert.1.gz
+  usr/share/man/ja/man1/kanzaro-convert.1.gz
   usr/share/bash-completion/completions/kanzaro-convert
   usr/share/zsh/vendor-completions/_kanzaro-convert
   usr/share/fish/vendor_completions.d/kanzaro-convert.fish
@@ -114,12 +115,12 @@ done
 echo "icons: ${icon_sizes[*]} px and scalable"
 
 step "Manual pages"
-for page in kanzaro kanzaro-convert; do
-  warnings=$(zcat "$stage/usr/share/man/man1/$page.1.gz" | groff -k -man -Tutf8 -ww -z 2>&1)
+for page in man1/kanzaro man1/kanzaro-convert ja/man1/kanzaro-convert; do
+  warnings=$(zcat "$stage/usr/share/man/$page.1.gz" | groff -k -man -Tutf8 -ww -z 2>&1)
   [ -z "$warnings" ] || fail "$page(1): $warnings"
-  zcat "$stage/usr/share/man/man1/$page.1.gz" | grep -q '^\.TH ' || fail "$page(1) has no title"
+  zcat "$stage/usr/share/man/$page.1.gz" | grep -q '^\.TH ' || fail "$page(1) has no title"
 done
-echo "kanzaro(1) and kanzaro-convert(1) format without warnings"
+echo "kanzaro(1), kanzaro-convert(1) and its Japanese page format without warnings"
 
 step "The package: control fields and contents"
 dpkg-deb -I "$deb"

@@ -1,6 +1,7 @@
 // kanzaro-convert-reference: writes, at build time, the texts made from the
 // option table and the catalogue.
 //   kanzaro-convert-reference man TEMPLATE OUTPUT               a manual page
+//   kanzaro-convert-reference man-ja TEMPLATE OUTPUT            one in Japanese
 //   kanzaro-convert-reference bash|zsh|fish TEMPLATE OUTPUT     a completion script
 #include <fstream>
 #include <iostream>
@@ -9,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/messages.h"
 #include "cli/reference/manual_pages.h"
 #include "cli/reference/shell_completions.h"
 
@@ -32,6 +34,10 @@ std::optional<std::string> Made(std::string_view what, const std::string& text) 
   using kanzaro::cli::FillCompletionScript;
   using kanzaro::cli::Shell;
   if (what == "man") return kanzaro::cli::FillManualPage(text);
+  if (what == "man-ja") {
+    kanzaro::cli::SetMessageLanguage(kanzaro::cli::Language::kJapanese);
+    return kanzaro::cli::WithJapaneseBreaks(kanzaro::cli::FillManualPage(text));
+  }
   if (what == "bash") return FillCompletionScript(Shell::kBash, text);
   if (what == "zsh") return FillCompletionScript(Shell::kZsh, text);
   if (what == "fish") return FillCompletionScript(Shell::kFish, text);
@@ -42,7 +48,7 @@ std::optional<std::string> Made(std::string_view what, const std::string& text) 
 
 int main(int argc, char** argv) {
   if (argc != 4) {
-    std::cerr << "usage: kanzaro-convert-reference man|bash|zsh|fish TEMPLATE OUTPUT\n";
+    std::cerr << "usage: kanzaro-convert-reference man|man-ja|bash|zsh|fish TEMPLATE OUTPUT\n";
     return 2;
   }
   const std::optional<std::string> source = ReadFile(argv[2]);

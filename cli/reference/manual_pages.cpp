@@ -6,9 +6,11 @@
 #include "cli/line_reader.h"
 #include "cli/option_table.h"
 #include "cli/text_fields.h"
+#include "cli/messages.h"
 #include "cli/unit_messages.h"
 #include "engine/catalogue.h"
 #include "kanzaro/app_info.h"
+#include "text/utf8.h"
 
 namespace kanzaro::cli {
 namespace {
@@ -61,7 +63,7 @@ std::string OptionsSection() {
     } else {
       roff += ".BI " + label + " \" " + RoffText(argument) + "\"\n";
     }
-    roff += RoffText(ExpandFigures(spec.help)) + "\n";
+    roff += RoffText(ExpandFigures(HelpParagraph(spec))) + "\n";
   }
   roff.pop_back();  // the template's line end follows
   return roff;
@@ -98,6 +100,25 @@ std::string RoffText(std::string_view text) {
   return roff;
 }
 
+std::string WithJapaneseBreaks(std::string_view page) {
+  std::string roff;
+  roff.reserve(page.size() * 2);
+  bool line_start = true;
+  bool comment = false;
+  for (std::size_t at = 0; at < page.size();) {
+    if (line_start) comment = page.substr(at).starts_with(".\\\"");
+    const auto [code_point, length] = text::DecodeUtf8(page, at);
+    const std::size_t size = length == 0 ? 1 : length;
+    roff.append(page.substr(at, size));
+    line_start = page[at] == '\n';
+    at += size;
+    // Wide characters only: ASCII words keep breaking at their spaces.
+    const bool wide = code_point >= 0x2E80 && !(code_point >= 0xFF61 && code_point <= 0xFF9F);
+    if (wide && !comment && at < page.size() && page[at] != '\n') roff += "\\:";
+  }
+  return roff;
+}
+
 std::string FillManualPage(std::string_view page) {
   const TextField fields[] = {
       {"@SYNOPSIS@", Synopsis()},
@@ -108,7 +129,7 @@ std::string FillManualPage(std::string_view page) {
       {"@PAIR_COUNT@", std::to_string(UnitCatalogue::kFactorPairCount)},
       {"@LINE_BYTES@", std::to_string(LineReader::kMaxLineBytes)},
       {"@PROJECT_VERSION@", std::string(kVersionText)},
-      {"@UNIT_NAME_RULES@", RoffText(kUnitNameRulesText)},
+      {"@UNIT_NAME_RULES@", RoffText(InLanguage(kUnitNameRulesText, kUnitNameRulesTextJa))},
   };
   return FillFields(page, fields);
 }

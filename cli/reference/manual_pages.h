@@ -16,6 +16,10 @@ namespace kanzaro::cli {
 // Other @...@ texts stay as they are.
 std::string FillManualPage(std::string_view page);
 
+// A Japanese page that roff can break: a break point (\:) after every wide
+// character, since Japanese has no spaces to break lines at.
+std::string WithJapaneseBreaks(std::string_view page);
+
 // `text` escaped for roff: "-" as "\-", "\" as "\e", and a line that would
 // begin with "." or "'" kept from being read as a request.
 std::string RoffText(std::string_view text);

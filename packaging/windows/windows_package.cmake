@@ -30,6 +30,8 @@ set(CPACK_KANZARO_UNINSTALL_SHORTCUT "Kanzaro のアンインストール")
 # The installer's version resource says what the programs' resources say
 # (windows_resources.cmake), for the installer.
 set(CPACK_KANZARO_PRODUCT_NAME "${KANZARO_TITLE}")
+# The script's own include files (command_line.nsh), beside it.
+set(CPACK_KANZARO_NSIS_INCLUDE_DIR "${CMAKE_CURRENT_LIST_DIR}")
 set(CPACK_KANZARO_INSTALLER_DESCRIPTION "${kanzaro_start_menu_name} セットアップ")
 set(CPACK_KANZARO_COPYRIGHT "${kanzaro_copyright}")
 

@@ -72,8 +72,11 @@ TEST(ParseArguments, ValuesOfTheOutputOptions) {
   EXPECT_EQ(defaults.digits, DigitsChoice{});
   EXPECT_EQ(defaults.notation, Notation::kAuto);
   EXPECT_EQ(defaults.format, OutputFormat::kPlain);
-  EXPECT_EQ(defaults.encoding, Encoding::kUtf8);
-  EXPECT_FALSE(defaults.all || defaults.exact);
+  // Not given: the platform's, decided where the streams are known.
+  EXPECT_EQ(defaults.encoding, std::nullopt);
+  EXPECT_EQ(defaults.line_ends, std::nullopt);
+  EXPECT_EQ(defaults.language, std::nullopt);
+  EXPECT_FALSE(defaults.all || defaults.exact || defaults.header);
 
   const Args automatic = {"--digits=auto", "--notation", "sci", "--encoding=utf-8-bom", "--batch"};
   const ParsedOptions chosen = ParseArguments(automatic).options;

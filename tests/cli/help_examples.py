@@ -14,13 +14,19 @@ import subprocess
 import sys
 import tempfile
 
+from line_ends import read_line_ends
+
 emulator = sys.argv[1:-1]
 exe = sys.argv[-1]
 windows = exe.lower().endswith(".exe")
 
+def text_of(out):
+    return read_line_ends(out, windows, failures).decode()
+
+
 def run(args):
     done = subprocess.run(emulator + [exe] + args, capture_output=True, check=False)
-    return done.returncode, done.stdout.decode()
+    return done.returncode, text_of(done.stdout)
 
 def run_in_cmd(arguments):
     """The example as cmd.exe runs it; Wine sees the Unix root as drive Z:."""
@@ -29,12 +35,12 @@ def run_in_cmd(arguments):
         done = subprocess.run(emulator + ["cmd", "/c", windows_exe + " " + arguments + " > out.txt"],
                               cwd=folder, capture_output=True, check=False)
         with open(os.path.join(folder, "out.txt"), "rb") as out:
-            return done.returncode, out.read().decode()
+            return done.returncode, text_of(out.read())
 
 
+failures = []
 status, help_text = run(["--help"])
 examples = help_text[help_text.index("Examples"):].split("\n")[1:]
-failures = []
 tried = 0
 for line in examples:
     match = re.match(r"  kanzaro-convert (.*?)\s{2,}prints (.*)$", line)

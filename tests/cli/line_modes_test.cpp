@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cli/unit_lookup.h"
+#include "tests/cli/chunked_buffer.h"
 
 namespace kanzaro::cli {
 namespace {
@@ -136,27 +137,6 @@ TEST(RunBatch, OverlongLineIsOneErrorLine) {
   EXPECT_EQ(Lines(out.str()),
             (std::vector<std::string>{"1000", "error: line longer than 4096 bytes", "3000"}));
 }
-
-// Serves a text in fixed chunks, so lines (and CRLF pairs) straddle refills.
-class ChunkedBuffer : public std::streambuf {
- public:
-  ChunkedBuffer(std::string text, std::size_t chunk) : text_(std::move(text)), chunk_(chunk) {}
-
- protected:
-  int_type underflow() override {
-    if (offset_ >= text_.size()) return traits_type::eof();
-    const std::size_t size = std::min(chunk_, text_.size() - offset_);
-    char* begin = text_.data() + offset_;
-    setg(begin, begin, begin + size);
-    offset_ += size;
-    return traits_type::to_int_type(*begin);
-  }
-
- private:
-  std::string text_;
-  std::size_t chunk_;
-  std::size_t offset_ = 0;
-};
 
 TEST(RunBatch, LinesAcrossReadBoundariesStayWhole) {
   std::string input;

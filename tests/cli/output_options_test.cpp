@@ -8,6 +8,8 @@
 
 #include "cli/command_line.h"
 #include "cli/cp932.h"
+#include "cli/messages.h"
+#include "tests/cli/chunked_buffer.h"
 #include "tests/cli/command_line_run.h"
 
 namespace kanzaro::cli {
@@ -110,6 +112,7 @@ TEST(OutputOptions, AllUnitsInCatalogueOrder) {
 TEST(OutputOptions, Encodings) {
   const std::string cp932_line = "\x92\xB7\x82\xB3\tkm\tmile\t1\n";  // 長さ km mile 1
   // Far beyond what the decoder holds back waiting for a line end.
+  const std::string marked_cp932_line = "\xEF\xBB\xBF" + cp932_line;
   const std::string endless = std::string(200000, 'a') + "\n" + cp932_line;
   // clang-format off
   const Case cases[] = {
@@ -131,12 +134,134 @@ TEST(OutputOptions, Encodings) {
       {"cp932, an endless line", {"--batch", "--encoding", "cp932"}, endless.c_str(),
        1, "error: line longer than 4096 bytes\n0.621371192\n"},
       {"unknown encoding", {"--encoding", "sjis", "--list"}, "", 2, ""},
+      {"cp932 skips a UTF-8 mark", {"--batch", "--encoding", "cp932"},
+       marked_cp932_line.c_str(), 0, "0.621371192\n"},
+      // JSON Lines has no mark, and JSON strings keep what CP932 lacks.
+      {"json gets no mark", {"--format", "json", "--encoding", "utf-8-bom", "0", "3", "7", "1"}, "",
+       0, R"({"category":"0","from":"3","to":"7","value":"1","result":"0.621371192","status":"ok","message":"","basis":"listed","reference":""})" "\n"},
+      {"cp932 json escapes", {"--format", "json", "--encoding", "cp932", "0", "3", "7", "¥n€‾"}, "",
+       1, R"({"category":"0","from":"3","to":"7","value":"\u00A5n\u20AC\u203E","result":"",)"
+          "\"status\":\"error\",\"message\":\"not a number (\x95\xB6\x8E\x9A\x97\xF1\x82\xCD\x93\xFC\x97\xCD\x82\xC5\x82\xAB\x82\xDC\x82\xB9\x82\xF1)\",\"basis\":\"listed\",\"reference\":\"\"}\n"},
+      {"cp932 text writes ¥ as 0x5C", {"--format", "csv", "--encoding", "cp932", "0", "3", "7", "¥€"}, "",
+       1, "0,3,7,\\?,,error,not a number (\x95\xB6\x8E\x9A\x97\xF1\x82\xCD\x93\xFC\x97\xCD\x82\xC5\x82\xAB\x82\xDC\x82\xB9\x82\xF1),listed,\n"},
   };
   // clang-format on
   for (const Case& c : cases) Check(c);
 }
 
-// The same bytes on every platform: iconv here, the code-page API on Windows.
+// --batch over a spreadsheet's table: CSV, a header line in any order, other
+// columns passed through, one output line for each line after the header.
+TEST(OutputOptions, TableInput) {
+  const char* japanese =
+      "備考,値,変換先,分類,変換元\r\na,1,mile,長さ,km\r\n\"b,c\",x,m,length,ft\r\n";
+  // clang-format off
+  const Case cases[] = {
+      {"csv", {"--batch", "--input-format", "csv"}, "length,km,mile,1\r\n\"0\",3,7,\"2\"\n",
+       0, "0.621371192\n1.242742384\n"},
+      {"csv field count", {"--batch", "--input-format=csv"}, "length,km,mile,1,2\n",
+       1, "error: expected 4 comma-separated fields (CATEGORY FROM TO VALUE), got 5\n"},
+      {"a CSV line named", {"--batch"}, "length,km,mile,1\n",
+       1, "error: expected 4 TAB-separated fields (CATEGORY FROM TO VALUE) or 3 (FROM TO VALUE), "
+          "got 1 (for CSV use "
+          "--input-format csv)\n"},
+      {"header, plain", {"--batch", "--header"}, japanese,
+       1, "0.621371192\nerror: not a number (文字列は入力できません)\n"},
+      {"header, csv records", {"--batch", "--header", "--format", "csv"}, japanese,
+       1, "category,from,to,value,result,status,message,basis,reference,備考\n"
+          "長さ,km,mile,1,0.621371192,ok,,listed,,a\n"
+          "length,ft,m,x,,error,not a number (文字列は入力できません),listed,,\"b,c\"\n"},
+      {"header, json records", {"--batch", "--header", "--format", "json"},
+       "value\tfrom\tto\tcategory\tid\n1\tkm\tmile\tlength\t7\n\tshort\n",
+       1, R"({"category":"length","from":"km","to":"mile","value":"1","result":"0.621371192",)"
+          R"("status":"ok","message":"","basis":"listed","reference":"","id":"7"})" "\n"
+          R"({"category":"","from":"","to":"","value":"","result":"","status":"error",)"
+          R"("message":"expected 5 TAB-separated fields as in the header line, got 2","basis":"","reference":"","id":""})" "\n"},
+      {"header only", {"--batch", "--header"}, "category,from,to,value\r\n", 0, ""},
+      {"no input", {"--batch", "--header"}, "", 0, ""},
+      {"header without VALUE", {"--batch", "--header"}, "category,from,to\n0,3,7\n", 1, ""},
+      {"--header without --batch", {"--header", "length", "km", "m", "1"}, "", 2, ""},
+      {"--input-format without --batch", {"--input-format", "csv", "--list"}, "", 2, ""},
+      // --explain shows each factor with its own digits: a style would be ignored.
+      {"--explain refuses --digits", {"--explain", "--digits", "4", "length", "km", "mile"}, "", 2, ""},
+      {"--explain refuses --notation", {"--notation=sci", "--explain", "length", "km", "mile"}, "", 2, ""},
+  };
+  // clang-format on
+  for (const Case& c : cases) Check(c);
+}
+
+// Pipes and files on Japanese Windows: CP932 and CR LF unless the options say
+// otherwise, standard error in the same encoding, input still UTF-8.
+TEST(OutputOptions, NativeTextOfThePlatform) {
+  struct NativeCase {
+    const char* name;
+    std::vector<std::string_view> args;
+    const char* input;
+    const char* out;
+    const char* err;
+  };
+  // clang-format off
+  const NativeCase cases[] = {
+      {"cp932 and CR LF", {"--all", "time", "d", "1"}, "",
+       "86400 \x95\x62(s)\r\n1440 \x95\xAA(min)\r\n24 \x8E\x9E(h)\r\n1 \x93\xFA(d)\r\n", ""},
+      {"error lines too", {"length", "km", "m", "x"}, "",
+       "error: not a number (\x95\xB6\x8E\x9A\x97\xF1\x82\xCD\x93\xFC\x97\xCD\x82\xC5\x82\xAB\x82\xDC\x82\xB9\x82\xF1)\r\n", ""},
+      {"standard error follows", {"長さ", "km", "ｍｉｌｅｘ", "1"}, "", "",
+       "error: unknown unit \"\x82\x8D\x82\x89\x82\x8C\x82\x85\x82\x98\" in length"},
+      {"input stays UTF-8", {"--batch"}, "長さ\tkm\tmile\t1\n", "0.621371192\r\n", ""},
+      {"--encoding utf-8", {"--encoding", "utf-8", "時間", "s", "d", "86400"}, "", "1.00000224\r\n", ""},
+      {"--line-ends lf", {"--line-ends", "lf", "時間", "s", "d", "86400"}, "", "1.00000224\n", ""},
+      {"usage errors too", {"--line-ends=lf", "--bogus"}, "", "", "error: unknown option \"--bogus\"\nusage: "},
+  };
+  // clang-format on
+  for (const NativeCase& c : cases) {
+    std::istringstream in(c.input);
+    std::ostringstream out;
+    std::ostringstream err;
+    Streams streams{in, out, err};
+    streams.native_encoding = Encoding::kCp932;
+    streams.native_line_ends = LineEnds::kCrlf;
+    RunCommandLine(c.args, streams);
+    EXPECT_EQ(out.str(), c.out) << c.name;
+    EXPECT_TRUE(err.str().starts_with(c.err)) << c.name << ": " << err.str();
+  }
+  // The platform's default elsewhere: nothing converted.
+  const Outcome plain = RunWith({"--line-ends", "crlf", "time", "s", "d", "86400", "1"});
+  EXPECT_EQ(plain.out, "1.00000224\r\n1.15741E-05\r\n");
+}
+
+// A mark split across reads is still a mark, in every encoding; UTF-16 is named.
+TEST(OutputOptions, MarksAtTheStart) {
+  const std::string line = "0\t3\t7\t1\n";
+  for (const char* encoding : {"utf-8", "utf-8-bom", "cp932"}) {
+    for (const std::size_t chunk : {1u, 2u}) {
+      ChunkedBuffer buffer("\xEF\xBB\xBF" + line + line, chunk);
+      std::istream in(&buffer);
+      std::ostringstream out;
+      std::ostringstream err;
+      const std::vector<std::string_view> args = {"--batch", "--encoding", encoding};
+      EXPECT_EQ(RunCommandLine(args, Streams{in, out, err}), 0) << encoding << chunk;
+      const std::string mark = std::string_view(encoding) == "utf-8-bom" ? "\xEF\xBB\xBF" : "";
+      EXPECT_EQ(out.str(), mark + "0.621371192\n0.621371192\n") << encoding << chunk;
+    }
+  }
+  const std::string utf16le(
+      "\xFF\xFE"
+      "0\0\t\0"
+      "3\0\t\0"
+      "7\0\t\0"
+      "1\0\r\0\n\0"
+      "0\0",
+      22);
+  const std::string utf16_line(Message(MessageId::kUtf16Line));
+  const std::string expected = utf16_line + "\n" + utf16_line + "\n";
+  for (const char* encoding : {"utf-8", "cp932"}) {
+    const Outcome run = RunWith({"--batch", "--encoding", encoding}, utf16le);
+    EXPECT_EQ(run.status, 1) << encoding;
+    EXPECT_EQ(run.out, expected) << encoding;
+  }
+}
+
+// The program's own table, the same bytes on every platform.
 TEST(Cp932, ConvertsBothWays) {
   struct Pair {
     const char* utf8;
@@ -160,6 +285,19 @@ TEST(Cp932, ConvertsBothWays) {
   // A lead byte without its second, and a byte no character starts with.
   EXPECT_EQ(Cp932ToUtf8("a\x92"), "a\xEF\xBF\xBD");
   EXPECT_EQ(Cp932ToUtf8("\x92\x0A"), "\xEF\xBF\xBD\n");
+  EXPECT_EQ(Cp932ToUtf8("\x85\x40x"), "\xEF\xBF\xBD@x");  // unmapped: the ASCII byte read again
+  EXPECT_EQ(Cp932ToUtf8("\xA0\xFD\xFE\xFF"), "\uFFFD\uFFFD\uFFFD\uFFFD");
+  // 0x5C is the backslash both ways; ¥, ‾ and − are written as WHATWG writes them.
+  EXPECT_EQ(Cp932ToUtf8("\\n~"), "\\n~");
+  EXPECT_EQ(Utf8ToCp932("¥‾−"), "\\~\x81\x7C");
+  EXPECT_EQ(Utf8ToCp932("¥‾−€😀", Cp932Fallback::kJsonEscape),
+            "\\u00A5\\u203E\\u2212\\u20AC\\uD83D\\uDE00");
+  // Duplicates read as one character, which is written in its first form
+  // outside the NEC-selected rows: ≒ 0x8790 and 0x81E0, ⅰ 0xEEEF and 0xFA40.
+  EXPECT_EQ(Cp932ToUtf8("\x87\x90\x81\xE0\xEE\xEF\xFA\x40"), "≒≒ⅰⅰ");
+  EXPECT_EQ(Utf8ToCp932("≒ⅰ"), "\x81\xE0\xFA\x40");
+  // The user-defined area reads as private use.
+  EXPECT_EQ(Cp932ToUtf8("\xF0\x40\xF9\xFC"), "\uE000\uE757");
 }
 
 // A Shift_JIS name given as an argument is named as such.

@@ -12,7 +12,8 @@ if(DEFINED INPUT)
 endif()
 execute_process(COMMAND ${emulator} "${EXE}" ${args} ${input_option}
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-# \n in the expected text stands for a line end, \t for a tab.
+# \n in the expected text stands for a line end, \t for a tab. (execute_process
+# reads a Windows program's CR LF as "\n"; the Python tests check the CR.)
 string(REPLACE "\\n" "\n" expected "${STDOUT}")
 string(REPLACE "\\t" "\t" expected "${expected}")
 if(NOT status STREQUAL STATUS)

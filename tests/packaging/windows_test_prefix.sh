@@ -49,7 +49,8 @@ windows_run() { "$WINE" "$@"; }
 windows_output() {
   local status=0
   "$WINE" "$@" >"$test_dir/output" || status=$?
-  cat "$test_dir/output"
+  # Windows ends lines with CR LF; the substitution drops only the LF.
+  tr -d '\r' <"$test_dir/output"
   return "$status"
 }
 
