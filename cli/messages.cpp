@@ -187,6 +187,82 @@ constexpr MessageText kMessages[] = {
     {MessageId::kHeaderNamesNone, "error.header_names_none",
      "error: the header line names no {field} column ({names}); it is \"{header}\"",
      "error: 見出し行に {field} の列（{names}）がありません。見出し行は \"{header}\" です"},
+    {MessageId::kUnknownCategory, "error.unknown_category",
+     "error: unknown category {name}", "error: 知らない分類です：{name}"},
+    {MessageId::kUnknownUnitIn, "error.unknown_unit_in",
+     "error: unknown unit {name} in {category}", "error: 知らない単位です：{name}（{category}）"},
+    {MessageId::kErrorDetail, "error.detail", "{error}; {detail}", "{error}。{detail}"},
+    {MessageId::kIsUnitOf, "error.is_unit_of",
+     "{name} is a unit of {categories}", "{name} は {categories} の単位です"},
+    {MessageId::kUnknownCategoryOrUnit, "error.unknown_category_or_unit",
+     "error: unknown category or unit {name}", "error: 知らない分類または単位です：{name}"},
+    {MessageId::kGiveCategoryFirst, "error.give_category_first",
+     "error: {name} is a unit of {categories}; give the category first",
+     "error: {name} は {categories} の単位です。先に分類を指定してください"},
+    {MessageId::kIndexNeedsCategory, "error.index_needs_category",
+     "error: {name} is an index, which needs the category: CATEGORY FROM TO",
+     "error: {name} は番号なので、分類が必要です：CATEGORY FROM TO"},
+    {MessageId::kNotOfOneCategory, "error.not_of_one_category",
+     "error: {from} is a unit of {category} and {to} of {categories}; FROM and TO must be of one "
+     "category",
+     "error: {from} は {category} の単位、{to} は {categories} の単位です。FROM と TO "
+     "は同じ分類の単位にしてください"},
+    {MessageId::kDidYouMean, "error.did_you_mean", "; did you mean {names}?",
+     "。{names} のことですか？"},
+    {MessageId::kListComma, "word.list_comma", ", ", "、"},
+    {MessageId::kListOr, "word.list_or", " or ", " または "},
+    {MessageId::kListAnd, "word.list_and", " and ", " と "},
+    {MessageId::kUnknownUnit, "error.unknown_unit", "unknown unit {name}", "知らない単位です：{name}"},
+    {MessageId::kNoOneSize, "error.no_one_size",
+     "{name} names no one size: it may be {meanings}",
+     "{name} は一つの大きさに決まりません：{meanings}"},
+    {MessageId::kForeignPrefix, "error.foreign_prefix",
+     "{name} is no unit: the prefix {prefix} is not used with {symbol} ({unit})",
+     "{name} は単位ではありません：接頭語 {prefix} は {symbol}（{unit}）には付けません"},
+    {MessageId::kCaseAmbiguity, "error.case_ambiguity",
+     "{name} could be {readings}, of different sizes; write it in the case of the one meant",
+     "{name} は {readings} と読めますが、大きさが異なります。意図する単位の大文字・小文字"
+     "どおりに書いてください"},
+    {MessageId::kSizeOfCategory, "word.size_of_category",
+     "a size of {category}", "{category} のある大きさ"},
+    {MessageId::kDimensionOfMass, "error.dimension_of_mass",
+     "{name} has the dimension {dimension} (a mass), which is no category's; a weight is a force: "
+     "kgf, tf, lbf, N",
+     "{name} の次元は {dimension}（質量）で、どの分類の次元でもありません。重さは力です："
+     "kgf, tf, lbf, N"},
+    {MessageId::kDimensionOfNone, "error.dimension_of_none",
+     "{name} has the dimension {dimension}, which is no category's",
+     "{name} の次元は {dimension} で、どの分類の次元でもありません"},
+    {MessageId::kDimensionOfCategories, "error.dimension_of_categories",
+     "{name} has the dimension {dimension}, which is the dimension of {categories}; give the "
+     "category first",
+     "{name} の次元は {dimension} で、{categories} の次元です。先に分類を指定してください"},
+    {MessageId::kGauge, "word.gauge", "gauge", "ゲージ圧"},
+    {MessageId::kAbsolute, "word.absolute", "absolute", "絶対圧"},
+    {MessageId::kMixedReference, "error.mixed_reference",
+     "{from} is {from_reference} and {to} {to_reference}: the two differ by the local atmospheric "
+     "pressure, which is not known; convert gauge to gauge or absolute to absolute, and add the "
+     "atmosphere yourself (the standard atmosphere is 101325 Pa, 1 atm)",
+     "{from} は{from_reference}、{to} は{to_reference}です：両者の差はその場の大気圧で、"
+     "それは分かりません。ゲージ圧はゲージ圧へ、絶対圧は絶対圧へ換算し、大気圧はご自分で"
+     "加えてください（標準大気圧は 101325 Pa、1 atm）"},
+    {MessageId::kTemperatureExpression, "error.temperature_expression",
+     "{name} holds a temperature unit: temperatures convert by their names alone (degC, degF, K)",
+     "{name} は温度の単位を含みます：温度は名前だけで換算します（degC, degF, K）"},
+    {MessageId::kIsCatalogueUnit, "explain.is_catalogue_unit",
+     "{name} is {unit} of the catalogue, the same size by definition, and converts as that unit "
+     "does",
+     "{name} はカタログの {unit} と定義上同じ大きさで、その単位と同じく換算します"},
+    {MessageId::kNoListedFactorOne, "explain.no_listed_factor_one",
+     "no listed factor: {names} is no unit of the catalogue; converted by the exact definitions "
+     "below, rounded once",
+     "表の係数なし：{names} はカタログの単位ではありません。下の正確な定義で換算し、"
+     "一度だけ丸めます"},
+    {MessageId::kNoListedFactorMany, "explain.no_listed_factor_many",
+     "no listed factor: {names} are no unit of the catalogue; converted by the exact definitions "
+     "below, rounded once",
+     "表の係数なし：{names} はカタログの単位ではありません。下の正確な定義で換算し、"
+     "一度だけ丸めます"},
 };
 // clang-format on
 
@@ -208,6 +284,15 @@ std::string_view Message(MessageId id) { return Message(id, g_language); }
 
 std::string Message(MessageId id, std::span<const TextField> fields) {
   return FillFields(Message(id), fields);
+}
+
+std::string JoinedList(std::span<const std::string> items, MessageId last) {
+  std::string text;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) text += Message(i + 1 == items.size() ? last : MessageId::kListComma);
+    text += items[i];
+  }
+  return text;
 }
 
 }  // namespace kanzaro::cli

@@ -49,6 +49,33 @@ enum class MessageId {
   kTextAfterQuote,
   kHeaderNamesTwice,
   kHeaderNamesNone,
+  kUnknownCategory,
+  kUnknownUnitIn,
+  kErrorDetail,
+  kIsUnitOf,
+  kUnknownCategoryOrUnit,
+  kGiveCategoryFirst,
+  kIndexNeedsCategory,
+  kNotOfOneCategory,
+  kDidYouMean,
+  kListComma,
+  kListOr,
+  kListAnd,
+  kUnknownUnit,
+  kNoOneSize,
+  kForeignPrefix,
+  kCaseAmbiguity,
+  kSizeOfCategory,
+  kDimensionOfMass,
+  kDimensionOfNone,
+  kDimensionOfCategories,
+  kGauge,
+  kAbsolute,
+  kMixedReference,
+  kTemperatureExpression,
+  kIsCatalogueUnit,
+  kNoListedFactorOne,
+  kNoListedFactorMany,
 };
 
 struct MessageText {
@@ -71,6 +98,10 @@ std::string_view Message(MessageId id);
 std::string_view Message(MessageId id, Language language);
 // The same with each {field} filled in.
 std::string Message(MessageId id, std::span<const TextField> fields);
+
+// "a, b or c" with `last` (kListOr, kListAnd) before the last item, in the
+// message language.
+std::string JoinedList(std::span<const std::string> items, MessageId last);
 
 // English or Japanese, as the message language says.
 inline std::string_view InLanguage(std::string_view english, std::string_view japanese) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <limits>
 
+#include "cli/messages.h"
 #include "cli/name_normalization.h"
 
 namespace kanzaro::cli {
@@ -103,12 +104,9 @@ std::vector<std::string_view> NearestNames(std::string_view typed,
 
 std::string DidYouMean(std::span<const std::string_view> names) {
   if (names.empty()) return "";
-  std::string text = "; did you mean ";
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    if (i > 0) text += i + 1 == names.size() ? " or " : ", ";
-    text += names[i];
-  }
-  return text + "?";
+  const std::vector<std::string> items(names.begin(), names.end());
+  const TextField fields[] = {{"{names}", JoinedList(items, MessageId::kListOr)}};
+  return Message(MessageId::kDidYouMean, fields);
 }
 
 }  // namespace kanzaro::cli

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <span>
 
+#include "cli/messages.h"
 #include "cli/name_normalization.h"
 #include "cli/name_suggestions.h"
 #include "cli/printable_text.h"
@@ -174,55 +175,66 @@ std::string Quoted(std::string_view name) {
   return quoted;
 }
 
-// The last error text made, by what it was made from: a file of requests
-// often repeats its bad name on every line, and the suggestions cost some
-// microseconds each time.
+// The last error text made, by what it was made from (and in which language):
+// a file of requests often repeats its bad name on every line, and the
+// suggestions cost some microseconds each time.
 template <typename Make>
 std::string Remembered(int kind, int category, std::string_view name, Make make) {
   struct Last {
     int kind = -1;
     int category = -1;
+    Language language = Language::kEnglish;
     std::string name;
     std::string error;
   };
   thread_local Last last;
-  if (last.kind != kind || last.category != category || last.name != name) {
-    last = {kind, category, std::string(name), make()};
+  const Language language = MessageLanguage();
+  if (last.kind != kind || last.category != category || last.language != language ||
+      last.name != name) {
+    last = {kind, category, language, std::string(name), make()};
   }
   return last.error;
 }
 
 std::string UnknownCategoryError(std::string_view name) {
-  if (DigitsValue(name)) return "error: unknown category " + Quoted(name);
-  return Remembered(0, -1, name, [name] {
+  const TextField fields[] = {{"{name}", Quoted(name)}};
+  const std::string error = Message(MessageId::kUnknownCategory, fields);
+  if (DigitsValue(name)) return error;
+  return Remembered(0, -1, name, [&] {
     std::vector<SuggestionCandidate> candidates;
     AddCandidates(UnitCatalogue::Categories(), candidates);
-    return "error: unknown category " + Quoted(name) + DidYouMean(NearestNames(name, candidates));
+    return error + DidYouMean(NearestNames(name, candidates));
   });
 }
 
 // "pressure" or "pressure and density".
 std::string CategoryList(const std::vector<int>& categories) {
-  std::string list;
-  for (std::size_t i = 0; i < categories.size(); ++i) {
-    if (i > 0) list += i + 1 == categories.size() ? " and " : ", ";
-    list += UnitCatalogue::Category(categories[i]).ascii;
-  }
-  return list;
+  std::vector<std::string> names;
+  for (const int category : categories) names.emplace_back(UnitCatalogue::Category(category).ascii);
+  return JoinedList(names, MessageId::kListAnd);
+}
+
+// `error` with a further sentence.
+std::string WithDetail(const std::string& error, std::string detail) {
+  const TextField fields[] = {{"{error}", error}, {"{detail}", std::move(detail)}};
+  return Message(MessageId::kErrorDetail, fields);
 }
 
 std::string UnknownUnitError(int category, std::string_view name) {
   const UnitCategory& unit_names = UnitCatalogue::Category(category);
-  const std::string error =
-      "error: unknown unit " + Quoted(name) + " in " + std::string(unit_names.ascii);
+  const TextField fields[] = {{"{name}", Quoted(name)},
+                              {"{category}", std::string(unit_names.ascii)}};
+  const std::string error = Message(MessageId::kUnknownUnitIn, fields);
   if (DigitsValue(name)) return error;  // an index out of range: no name is near
   return Remembered(1, category, name, [&] {
     if (const auto meaning = MeaningOfUnitName(name);
         meaning->kind == UnitNameMeaning::Kind::kError && !meaning->unknown) {
-      return error + "; " + meaning->error;
+      return WithDetail(error, meaning->error);
     }
     if (const std::vector<int> elsewhere = CategoriesWithUnit(name); !elsewhere.empty()) {
-      return error + "; " + Quoted(name) + " is a unit of " + CategoryList(elsewhere);
+      const TextField unit_of[] = {{"{name}", Quoted(name)},
+                                   {"{categories}", CategoryList(elsewhere)}};
+      return WithDetail(error, Message(MessageId::kIsUnitOf, unit_of));
     }
     std::vector<SuggestionCandidate> candidates;
     AddCandidates(unit_names, candidates);
@@ -243,7 +255,8 @@ std::string UnknownCategoryOrUnitError(std::string_view name) {
       AddCandidates(category, candidates);
     }
     AddSymbolCandidates(std::nullopt, candidates);
-    return "error: unknown category or unit " + Quoted(name) +
+    const TextField fields[] = {{"{name}", Quoted(name)}};
+    return Message(MessageId::kUnknownCategoryOrUnit, fields) +
            DidYouMean(NearestNames(name, candidates));
   });
 }
@@ -294,8 +307,7 @@ bool ResolveInCategory(int category, std::string_view from, std::string_view to,
   const PressureReference to_reference = ReferenceOf(target);
   if (from_reference != to_reference && from_reference != PressureReference::kNone &&
       to_reference != PressureReference::kNone) {
-    error = "error: " + MixedReferenceText(from, to, ReferenceWord(from_reference),
-                                           ReferenceWord(to_reference));
+    error = "error: " + MixedReferenceText(from, to, from_reference, to_reference);
     return false;
   }
   // The catalogue holds at most 15 units, so the narrowing is exact.
@@ -411,12 +423,14 @@ bool ResolveInferredUnits(std::string_view from, std::string_view to, ResolvedUn
     return false;
   }
   if (categories.size() > 1) {
-    error = "error: " + Quoted(from) + " is a unit of " + CategoryList(categories) +
-            "; give the category first";
+    const TextField fields[] = {{"{name}", Quoted(from)},
+                                {"{categories}", CategoryList(categories)}};
+    error = Message(MessageId::kGiveCategoryFirst, fields);
     return false;
   }
   if (DigitsValue(to)) {
-    error = "error: " + Quoted(to) + " is an index, which needs the category: CATEGORY FROM TO";
+    const TextField fields[] = {{"{name}", Quoted(to)}};
+    error = Message(MessageId::kIndexNeedsCategory, fields);
     return false;
   }
   const int category = categories.front();
@@ -424,9 +438,11 @@ bool ResolveInferredUnits(std::string_view from, std::string_view to, ResolvedUn
     if (const std::vector<int> elsewhere = CategoriesWithUnit(to);
         !elsewhere.empty() &&
         std::find(elsewhere.begin(), elsewhere.end(), category) == elsewhere.end()) {
-      error = "error: " + Quoted(from) + " is a unit of " +
-              std::string(UnitCatalogue::Category(category).ascii) + " and " + Quoted(to) + " of " +
-              CategoryList(elsewhere) + "; FROM and TO must be of one category";
+      const TextField fields[] = {{"{from}", Quoted(from)},
+                                  {"{category}", std::string(UnitCatalogue::Category(category).ascii)},
+                                  {"{to}", Quoted(to)},
+                                  {"{categories}", CategoryList(elsewhere)}};
+      error = Message(MessageId::kNotOfOneCategory, fields);
       return false;
     }
   }

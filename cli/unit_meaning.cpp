@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "cli/messages.h"
 #include "cli/name_normalization.h"
 #include "cli/unit_messages.h"
 #include "engine/catalogue.h"
@@ -148,7 +149,7 @@ UnitNameMeaning Compute(std::string_view name, int depth) {
     }
     if (readings.empty()) return found;
     readings.insert(readings.begin(),
-                    "a size of " + std::string(UnitCatalogue::Category(found.category).ascii));
+                    SizeOfCategoryText(UnitCatalogue::Category(found.category).ascii));
     return Failure(CaseAmbiguityText(name, readings));
   }
   if (reading.error == ExpressionError::kCaseAmbiguous ||
@@ -242,6 +243,12 @@ std::string_view ReferenceWord(PressureReference reference) {
 std::shared_ptr<const UnitNameMeaning> MeaningOfUnitName(std::string_view name) {
   constexpr std::size_t kKept = 4096;
   thread_local std::unordered_map<std::string, std::shared_ptr<const UnitNameMeaning>> kept;
+  // The error texts are in the message language: a run in another drops them.
+  thread_local Language kept_language = MessageLanguage();
+  if (kept_language != MessageLanguage()) {
+    kept.clear();
+    kept_language = MessageLanguage();
+  }
   const std::string key(name);
   if (const auto found = kept.find(key); found != kept.end()) return found->second;
   if (kept.size() >= kKept) kept.clear();

@@ -1,23 +1,11 @@
 // The texts about unit meanings, in one place.
 #include "cli/unit_messages.h"
 
+#include "cli/messages.h"
 #include "cli/printable_text.h"
 #include "engine/catalogue.h"
 
 namespace kanzaro::cli {
-namespace {
-
-// "a, b or c"
-std::string Alternatives(std::span<const std::string> items, std::string_view last = " or ") {
-  std::string text;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (i > 0) text += i + 1 == items.size() ? last : ", ";
-    text += items[i];
-  }
-  return text;
-}
-
-}  // namespace
 
 std::string QuotedName(std::string_view name) {
   std::string quoted(1, '"');
@@ -28,68 +16,84 @@ std::string QuotedName(std::string_view name) {
 
 std::string ExpressionErrorText(std::string_view name, const ExpressionReading& reading) {
   switch (reading.error) {
-    case ExpressionError::kAmbiguousUnit:
-      return QuotedName(reading.culprit) + " names no one size: it may be " +
-             std::string(reading.ambiguity);
+    case ExpressionError::kAmbiguousUnit: {
+      const TextField fields[] = {{"{name}", QuotedName(reading.culprit)},
+                                  {"{meanings}", std::string(reading.ambiguity)}};
+      return Message(MessageId::kNoOneSize, fields);
+    }
     case ExpressionError::kCaseAmbiguous:
     case ExpressionError::kExactAmbiguous:
       return CaseAmbiguityText(name, reading.readings);
     case ExpressionError::kUnknownName:
       if (const std::optional<ForeignPrefix> foreign = SymbolWithForeignPrefix(reading.culprit)) {
         const UnitSymbol& s = kUnitSymbols[static_cast<std::size_t>(foreign->symbol)];
-        return QuotedName(reading.culprit) + " is no unit: the prefix " +
-               std::string(foreign->prefix) + " is not used with " + std::string(s.symbol) + " (" +
-               std::string(s.name) + ")";
+        const TextField fields[] = {{"{name}", QuotedName(reading.culprit)},
+                                    {"{prefix}", std::string(foreign->prefix)},
+                                    {"{symbol}", std::string(s.symbol)},
+                                    {"{unit}", std::string(s.name)}};
+        return Message(MessageId::kForeignPrefix, fields);
       }
       break;
     case ExpressionError::kSyntax:
     case ExpressionError::kNone:
       break;
   }
-  return "unknown unit " + QuotedName(name);
+  const TextField fields[] = {{"{name}", QuotedName(name)}};
+  return Message(MessageId::kUnknownUnit, fields);
 }
 
 std::string CaseAmbiguityText(std::string_view name, std::span<const std::string> readings) {
-  return QuotedName(name) + " could be " + Alternatives(readings) +
-         ", of different sizes; write it in the case of the one meant";
+  const TextField fields[] = {{"{name}", QuotedName(name)},
+                              {"{readings}", JoinedList(readings, MessageId::kListOr)}};
+  return Message(MessageId::kCaseAmbiguity, fields);
+}
+
+std::string SizeOfCategoryText(std::string_view category) {
+  const TextField fields[] = {{"{category}", std::string(category)}};
+  return Message(MessageId::kSizeOfCategory, fields);
 }
 
 std::string DimensionErrorText(std::string_view name, const Dimension& dimension,
                                std::span<const int> categories) {
-  const std::string found = QuotedName(name) + " has the dimension " + DimensionText(dimension);
-  if (dimension == Dim(0, 1, 0)) {
-    return found + " (a mass), which is no category's; a weight is a force: kgf, tf, lbf, N";
-  }
-  if (categories.empty()) return found + ", which is no category's";
   std::vector<std::string> list;
   for (const int c : categories) list.emplace_back(UnitCatalogue::Category(c).ascii);
-  return found + ", which is the dimension of " + Alternatives(list) + "; give the category first";
+  const TextField fields[] = {{"{name}", QuotedName(name)},
+                              {"{dimension}", DimensionText(dimension)},
+                              {"{categories}", JoinedList(list, MessageId::kListOr)}};
+  if (dimension == Dim(0, 1, 0)) return Message(MessageId::kDimensionOfMass, fields);
+  if (categories.empty()) return Message(MessageId::kDimensionOfNone, fields);
+  return Message(MessageId::kDimensionOfCategories, fields);
 }
 
 std::string MixedReferenceText(std::string_view from, std::string_view to,
-                               std::string_view from_reference, std::string_view to_reference) {
-  return QuotedName(from) + " is " + std::string(from_reference) + " and " + QuotedName(to) + " " +
-         std::string(to_reference) +
-         ": the two differ by the local atmospheric pressure, which is not known; convert "
-         "gauge to gauge or absolute to absolute, and add the atmosphere yourself (the standard "
-         "atmosphere is 101325 Pa, 1 atm)";
+                               PressureReference from_reference, PressureReference to_reference) {
+  const auto word = [](PressureReference reference) {
+    return std::string(Message(reference == PressureReference::kGauge ? MessageId::kGauge
+                                                                      : MessageId::kAbsolute));
+  };
+  const TextField fields[] = {{"{from}", QuotedName(from)},
+                              {"{to}", QuotedName(to)},
+                              {"{from_reference}", word(from_reference)},
+                              {"{to_reference}", word(to_reference)}};
+  return Message(MessageId::kMixedReference, fields);
 }
 
 std::string TemperatureExpressionText(std::string_view name) {
-  return QuotedName(name) +
-         " holds a temperature unit: temperatures convert by their names alone (degC, degF, K)";
+  const TextField fields[] = {{"{name}", QuotedName(name)}};
+  return Message(MessageId::kTemperatureExpression, fields);
 }
 
 std::string IsCatalogueUnitText(std::string_view name, std::string_view unit) {
-  return QuotedName(name) + " is " + std::string(unit) +
-         " of the catalogue, the same size by definition, and converts as that unit does";
+  const TextField fields[] = {{"{name}", QuotedName(name)}, {"{unit}", std::string(unit)}};
+  return Message(MessageId::kIsCatalogueUnit, fields);
 }
 
 std::string NoListedFactorText(std::span<const std::string_view> outside) {
   std::vector<std::string> names;
   for (const std::string_view name : outside) names.push_back(QuotedName(name));
-  return "no listed factor: " + Alternatives(names, " and ") + (names.size() > 1 ? " are" : " is") +
-         " no unit of the catalogue; converted by the exact definitions below, rounded once";
+  const TextField fields[] = {{"{names}", JoinedList(names, MessageId::kListAnd)}};
+  return Message(names.size() > 1 ? MessageId::kNoListedFactorMany : MessageId::kNoListedFactorOne,
+                 fields);
 }
 
 }  // namespace kanzaro::cli

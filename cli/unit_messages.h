@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/unit_meaning.h"
 #include "engine/unit_expression.h"
 
 namespace kanzaro::cli {
@@ -20,13 +21,16 @@ std::string ExpressionErrorText(std::string_view name, const ExpressionReading& 
 // A name whose case-blind readings differ in size.
 std::string CaseAmbiguityText(std::string_view name, std::span<const std::string> readings);
 
+// One reading among others: some size of `category`, no catalogue unit.
+std::string SizeOfCategoryText(std::string_view category);
+
 // A dimension that no category, or several, has.
 std::string DimensionErrorText(std::string_view name, const Dimension& dimension,
                                std::span<const int> categories);
 
 // FROM and TO marked one gauge, the other absolute.
 std::string MixedReferenceText(std::string_view from, std::string_view to,
-                               std::string_view from_reference, std::string_view to_reference);
+                               PressureReference from_reference, PressureReference to_reference);
 
 // A temperature within an expression.
 std::string TemperatureExpressionText(std::string_view name);
