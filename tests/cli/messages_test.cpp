@@ -129,5 +129,64 @@ TEST(Messages, TheUsersLanguageOrLang) {
   SetMessageLanguage(Language::kEnglish);
 }
 
+
+// The texts about unit names, in either language, from one request each.
+TEST(Messages, UnitNameErrorsInBothLanguages) {
+  struct Case {
+    std::vector<std::string_view> args;
+    std::string_view english;
+    std::string_view japanese;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {{"length", "kmm", "m", "1"},
+       "error: unknown unit \"kmm\" in length; did you mean km?",
+       "error: 知らない単位です：\"kmm\"（length）。km のことですか？"},
+      {{"pressure", "MPA", "kPa", "1"},
+       "error: unknown unit \"MPA\" in pressure; \"MPA\" could be MPa or mPa, of different sizes; "
+       "write it in the case of the one meant",
+       "error: 知らない単位です：\"MPA\"（pressure）。\"MPA\" は MPa または mPa と読めますが、"
+       "大きさが異なります。意図する単位の大文字・小文字どおりに書いてください"},
+      {{"kg", "m", "1"},
+       "error: \"kg\" has the dimension kg (a mass), which is no category's; a weight is a force: "
+       "kgf, tf, lbf, N",
+       "error: \"kg\" の次元は kg（質量）で、どの分類の次元でもありません。重さは力です："
+       "kgf, tf, lbf, N"},
+      {{"MPaG", "kPa(abs)", "1"},
+       "error: \"MPaG\" is gauge and \"kPa(abs)\" absolute: the two differ by the local "
+       "atmospheric pressure, which is not known; convert gauge to gauge or absolute to absolute, "
+       "and add the atmosphere yourself (the standard atmosphere is 101325 Pa, 1 atm)",
+       "error: \"MPaG\" はゲージ圧、\"kPa(abs)\" は絶対圧です：両者の差はその場の大気圧で、"
+       "それは分かりません。ゲージ圧はゲージ圧へ、絶対圧は絶対圧へ換算し、大気圧はご自分で"
+       "加えてください（標準大気圧は 101325 Pa、1 atm）"},
+      {{"mile", "kPa", "1"},
+       "error: \"mile\" is a unit of length and \"kPa\" of pressure; FROM and TO must be of one "
+       "category",
+       "error: \"mile\" は length の単位、\"kPa\" は pressure の単位です。FROM と TO "
+       "は同じ分類の単位にしてください"},
+      {{"length", "kin", "m", "1"},
+       "error: unknown unit \"kin\" in length; \"kin\" is no unit: the prefix k is not used with "
+       "in (inch)",
+       "error: 知らない単位です：\"kin\"（length）。\"kin\" は単位ではありません：接頭語 k は "
+       "in（inch）には付けません"},
+      {{"prssure", "psi", "kPa", "1"},
+       "error: unknown category or unit \"prssure\"; did you mean pressure?",
+       "error: 知らない分類または単位です：\"prssure\"。pressure のことですか？"},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    // Japanese between two English runs: no text made in one language is kept for the other.
+    for (const Language language : {Language::kEnglish, Language::kJapanese, Language::kEnglish}) {
+      const LanguageRun run = RunIn(language, c.args);
+      const std::string_view expected =
+          language == Language::kJapanese ? c.japanese : c.english;
+      const std::string first_line = run.err.substr(0, run.err.find('\n'));
+      EXPECT_EQ(first_line, expected) << c.args[0] << " " << c.args[1];
+      EXPECT_EQ(run.status, 1) << c.args[0];
+    }
+  }
+  SetMessageLanguage(Language::kEnglish);
+}
+
 }  // namespace
 }  // namespace kanzaro::cli
