@@ -11,6 +11,7 @@
 #include "engine/catalogue.h"
 #include "engine/conversion.h"
 #include "ui/main_form.h"
+#include "ui/text_start_view.h"
 
 namespace kanzaro::Module1 {
 
@@ -32,6 +33,8 @@ void ConvertUnits(main_form& form) {
     case ConversionOutcome::Converted:
       form.Text2->setText(QString::fromUtf8(result.ResultText.data(),
                                             static_cast<qsizetype>(result.ResultText.size())));
+      // The sign and the first digits, however wide the result.
+      ShowTextStart(*form.Text2);
       break;
     case ConversionOutcome::Failed:
       if (result.FailureCode == kTypeMismatch) {

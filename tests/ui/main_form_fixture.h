@@ -112,6 +112,22 @@ class MainFormTest : public QObject {
   return QTest::qWaitFor([view] { return !view->isVisible(); }) && list->currentIndex() == row;
 }
 
+// Chooses the category, then the source and target units, as a user does.
+[[nodiscard]] inline bool ChooseUnits(main_form* form, int category, int source, int target) {
+  return Choose(form->Combo1, category) && Choose(form->Combo2, source) &&
+         Choose(form->Combo3, target);
+}
+
+// The columns of a table of conversions: category, source, target (indexes),
+// input and result.
+inline void AddConversionColumns() {
+  QTest::addColumn<int>("category");
+  QTest::addColumn<int>("source");
+  QTest::addColumn<int>("target");
+  QTest::addColumn<QString>("input");
+  QTest::addColumn<QString>("result");
+}
+
 // Replaces the input by keyboard alone (select all, then type), so that no
 // click in Text1 resets the caption.
 inline void Retype(QLineEdit* box, const QString& text) {
