@@ -10,10 +10,12 @@ cd "$(dirname "$0")"
 # groff-base checks the manual pages; bash-completion, zsh and fish run the
 # completion scripts; python3 reads the records back and runs the help's
 # examples. Qt's own texts in Japanese come from qt6-translations-l10n; an X
-# server (Xvfb) and xprop check the window's icon as a window manager sees it.
+# server (Xvfb) and xprop check the window's icon as a window manager sees it;
+# a D-Bus session (dbus-daemon, gdbus of libglib2.0-bin) with the AT-SPI bus
+# and registry (at-spi2-core) let a test listen as a screen reader does.
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev
           fonts-ipafont-gothic fontconfig groff-base bash-completion zsh fish python3
-          qt6-translations-l10n xvfb xauth x11-utils)
+          qt6-translations-l10n xvfb xauth x11-utils dbus-daemon libglib2.0-bin at-spi2-core)
 
 # The cross build: mingw-w64, Wine to run its programs, Debian's qtbase source
 # (fetched by apt-get source, which needs dpkg-dev) with the host's Qt tools,

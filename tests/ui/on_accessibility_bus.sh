@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Runs a program as a screen reader meets it on a Linux desktop: on an X
+# display (Xvfb) and a D-Bus session of its own, with the AT-SPI bus and
+# registry, and Qt's AT-SPI bridge on without a screen reader running.
+#   on_accessibility_bus.sh PROGRAM [ARGUMENT...]
+# Needs xvfb-run, dbus-run-session, gdbus and at-spi2-core.
+set -euo pipefail
+# The bus's socket lives there; other runs on the machine keep theirs apart.
+runtime=$(mktemp -d)
+trap 'rm -rf "$runtime"' EXIT
+export XDG_RUNTIME_DIR=$runtime
+xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- bash -c '
+  set -euo pipefail
+  /usr/libexec/at-spi-bus-launcher --launch-immediately &
+  launcher=$!
+  trap "kill $launcher 2>/dev/null || true" EXIT
+  # Qt asks the session bus for the accessibility bus, as on a desktop.
+  for _ in $(seq 100); do
+    gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+               --method org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
+    sleep 0.05
+  done
+  env -u WAYLAND_DISPLAY -u AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+      QT_QPA_PLATFORM=xcb "$@"' bash "$@"
