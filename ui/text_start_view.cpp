@@ -1,13 +1,8 @@
 // The start of a long text in view.
 #include "ui/text_start_view.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <QFontMetrics>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -33,21 +28,6 @@ int TextWidth(const QLineEdit& box) {
   return contents.width() - 2 * kLineEditTextMargin;
 }
 
-bool IsPaste(const QEvent& event) {
-  switch (event.type()) {
-    case QEvent::KeyPress:
-      return static_cast<const QKeyEvent&>(event).matches(QKeySequence::Paste);
-    case QEvent::MouseButtonRelease:
-      // The X11 selection, pasted by the middle button.
-      return static_cast<const QMouseEvent&>(event).button() == Qt::MiddleButton;
-    case QEvent::Drop:
-    case QEvent::ContextMenu:
-      return true;
-    default:
-      return false;
-  }
-}
-
 }  // namespace
 
 bool TextOverflows(const QLineEdit& box) {
@@ -60,34 +40,5 @@ bool TextOverflows(const QLineEdit& box) {
 }
 
 void ShowTextStart(QLineEdit& box) { box.setCursorPosition(0); }
-
-PasteShowsStart::PasteShowsStart(QLineEdit* box) : QObject(box), box_(box) {
-  connect(box, &QLineEdit::textEdited, this, [this] { edited_ = true; });
-}
-
-bool PasteShowsStart::eventFilter(QObject* watched, QEvent* event) {
-  if (dispatching_ || watched != box_ || !IsPaste(*event)) return false;
-  // The box handles the event first; what it did decides the view after it.
-  edited_ = false;
-  dispatching_ = true;
-  QCoreApplication::sendEvent(box_, event);
-  dispatching_ = false;
-  if (event->type() == QEvent::ContextMenu) {
-    // The menu stays open after the event; its Paste runs when chosen, and
-    // its triggered signal comes before the entry's own action.
-    for (auto* menu : box_->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
-      connect(menu, &QMenu::triggered, this, &PasteShowsStart::ShowStartIfPasted,
-              Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
-    }
-    return true;
-  }
-  ShowStartIfPasted();
-  return true;
-}
-
-void PasteShowsStart::ShowStartIfPasted() {
-  if (edited_ && TextOverflows(*box_)) ShowTextStart(*box_);
-  edited_ = false;
-}
 
 }  // namespace kanzaro

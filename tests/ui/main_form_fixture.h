@@ -5,11 +5,14 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QList>
 #include <QLocale>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QString>
@@ -134,6 +137,25 @@ inline void Retype(QLineEdit* box, const QString& text) {
   QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(box, Qt::Key_Backspace);
   QTest::keyClicks(box, text);
+}
+
+// Opens the box's context menu and chooses the entry that names `key`.
+[[nodiscard]] inline bool ChooseFromContextMenu(QLineEdit* box, QKeySequence::StandardKey key) {
+  QContextMenuEvent event(QContextMenuEvent::Mouse, box->rect().center(),
+                          box->mapToGlobal(box->rect().center()));
+  QApplication::sendEvent(box, &event);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  if (!menu) return false;
+  const QString shortcut = u'\t' + QKeySequence(key).toString(QKeySequence::NativeText);
+  bool chosen = false;
+  for (QAction* action : menu->actions()) {
+    if (!chosen && action->text().endsWith(shortcut)) {
+      action->trigger();
+      chosen = true;
+    }
+  }
+  menu->close();
+  return chosen;
 }
 
 inline void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }

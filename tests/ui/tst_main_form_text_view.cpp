@@ -53,20 +53,9 @@ void Paste(QLineEdit* box, PasteBy by) {
     case PasteBy::ShiftInsert:
       QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
       break;
-    case PasteBy::ContextMenu: {
-      QContextMenuEvent event(QContextMenuEvent::Mouse, box->rect().center(),
-                              box->mapToGlobal(box->rect().center()));
-      QApplication::sendEvent(box, &event);
-      // The menu stays open; its Paste entry is the one that names the shortcut.
-      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-      if (!menu) break;
-      const QString shortcut = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
-      for (QAction* action : menu->actions()) {
-        if (action->text().endsWith(u'\t' + shortcut)) action->trigger();
-      }
-      menu->close();
+    case PasteBy::ContextMenu:
+      QVERIFY(ChooseFromContextMenu(box, QKeySequence::Paste));
       break;
-    }
   }
 }
 
