@@ -6,11 +6,13 @@
 #include "app/display_check.h"
 #include "app/platform_start_guard.h"
 #include "startup/dll_search.h"
+#include "startup/running_mark.h"
 #include "ui/main_form.h"
 #include "ui/show_main_window.h"
 
 int main(int argc, char* argv[]) {
   kanzaro::RestrictDllSearch();
+  kanzaro::MarkRunning();
   // Without a display Qt would abort with a hint about reinstalling.
   if (const auto message = kanzaro::MissingDisplayAtStart(argc, argv)) {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(message->size()), message->data());

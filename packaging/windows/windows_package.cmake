@@ -33,4 +33,8 @@ set(CPACK_KANZARO_PRODUCT_NAME "${KANZARO_TITLE}")
 set(CPACK_KANZARO_INSTALLER_DESCRIPTION "${kanzaro_start_menu_name} セットアップ")
 set(CPACK_KANZARO_COPYRIGHT "${kanzaro_copyright}")
 
+# The installer's checks (install_checks.nsh) and the mutex they look for.
+set(CPACK_KANZARO_NSIS_DIR ${CMAKE_CURRENT_LIST_DIR})
+set(CPACK_KANZARO_RUNNING_MUTEX ${KANZARO_RUNNING_MUTEX})
+
 include(CPack)
