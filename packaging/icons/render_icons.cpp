@@ -18,7 +18,8 @@ constexpr int kLargestIcoSize = 256;
 int Usage() {
   std::fputs(
       "usage: render_icons SOURCE.svg SIZE OUTPUT.png [SIZE OUTPUT.png]...\n"
-      "       render_icons --ico OUTPUT.ico SOURCE.svg SIZE [SIZE]...\n",
+      "       render_icons --ico OUTPUT.ico SOURCE.svg SIZE [SIZE]...\n"
+      "       render_icons --wizard OUTPUT.bmp SOURCE.svg\n",
       stderr);
   return 2;
 }
@@ -74,9 +75,25 @@ int RenderIco(int argc, char* argv[]) {
   return 0;
 }
 
+int RenderWizard(char* argv[]) {
+  const QImage picture = kanzaro::DrawWizardPicture(QString::fromLocal8Bit(argv[3]));
+  if (picture.isNull()) {
+    std::fprintf(stderr, "render_icons: %s is not a drawing that can be read\n", argv[3]);
+    return 1;
+  }
+  if (!picture.save(QString::fromLocal8Bit(argv[2]), "BMP")) {
+    std::fprintf(stderr, "render_icons: cannot write %s\n", argv[2]);
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  if (argc == 4 && QString::fromLatin1(argv[1]) == QLatin1String("--wizard")) {
+    return RenderWizard(argv);
+  }
   if (argc >= 5 && QString::fromLatin1(argv[1]) == QLatin1String("--ico")) {
     return RenderIco(argc, argv);
   }
