@@ -11,7 +11,9 @@
 #                files and uninstaller but not a file the user put there.
 #   running      Kanzaro running (kanzaro-convert during an upgrade, the
 #                window during an uninstall): each refused silently with exit
-#                code 3, nothing changed; once it is closed, each goes through.
+#                code 3, nothing changed; asked on English and Japanese
+#                Windows, Cancel ends with 3 and Retry, once it is closed,
+#                goes on; once it is closed, each goes through.
 #   bad-folder   /D= relative, a drive root, a file, below a file, on a
 #                missing drive, where no file can be made: refused with exit
 #                code 4, writing nothing.
@@ -134,6 +136,27 @@ quiet_uninstall() {
   windows_run "$command" /S || fail "$command /S failed"
 }
 
+# Japanese Windows: Wine takes the UI language from LC_MESSAGES.
+japanese_locale() {
+  [ -d "$work/locale" ] && return 0
+  mkdir "$work/locale"
+  localedef -i ja_JP -f UTF-8 "$work/locale/ja_JP.UTF-8" 2>/dev/null ||
+    [ -f "$work/locale/ja_JP.UTF-8/LC_MESSAGES/SYS_LC_MESSAGES" ] || fail "no ja_JP locale"
+}
+# Every window of the installer bears its caption ($caption), in the page
+# language. Waits for one not seen before ($seen) of $installer_pid: $window.
+next_window() {
+  for _ in $(seq 600); do
+    for id in $(xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null); do
+      case $seen in *" $id "*) ;; *) seen="$seen$id " window=$id && return 0 ;; esac
+    done
+    kill -0 "$installer_pid" 2>/dev/null || fail "the installer ended early"
+    sleep 0.1
+  done
+  fail "no new window '$caption'"
+}
+press() { xdotool windowfocus --sync "$window" key --delay 100 "$@"; }
+
 # Starts the installed program $1 with the rest as its arguments, in the
 # background, its standard input a pipe held open until end_program; once
 # it runs, it holds the mutex the installer looks for. $program_pid.
@@ -151,7 +174,6 @@ end_program() {
   kill "$program_pid" 2>/dev/null || true
   wait "$program_pid" 2>/dev/null || true
   rm -f "$work/input"
-  wait_for_wine
 }
 # The command $2 (rest: its arguments) must end with $1. The server runs on
 # while a program does: nothing waits for it here.
@@ -189,7 +211,36 @@ case $scenario in
     same_as_live old "an upgrade while kanzaro-convert runs"
     check_install "$default_dir" "$KANZARO_OLD_VERSION"
     echo "upgrade with kanzaro-convert running: refused (3), $KANZARO_OLD_VERSION whole and working"
+    # Asked, in English and in Japanese: Cancel ends with 3, changing nothing.
+    japanese_locale
+    for language in en ja; do
+      if [ $language = ja ]; then
+        LOCPATH=$work/locale LC_ALL=ja_JP.UTF-8 "$WINE" "$installer" &
+        caption="Kanzaro 単位換算 $KANZARO_VERSION セットアップ"
+      else
+        "$WINE" "$installer" &
+        caption="Kanzaro 単位換算 $KANZARO_VERSION Setup"
+      fi
+      installer_pid=$!
+      seen=' '
+      next_window
+      press Escape
+      expect_status 3 wait "$installer_pid"
+      same_as_live old "Cancel on the question ($language)"
+    done
+    echo "asked in English and Japanese: Cancel ended with 3, nothing changed"
+    # Retry once it is closed goes on, to the upgrade question (cancelled: 2).
+    LOCPATH=$work/locale LC_ALL=ja_JP.UTF-8 "$WINE" "$installer" &
+    installer_pid=$!
+    seen=' '
+    next_window
     end_program
+    press Return
+    next_window
+    press Escape
+    expect_status 2 wait "$installer_pid"
+    echo "Retry after closing kanzaro-convert: on to the upgrade question"
+    wait_for_wine
     run_installer "$installer" /S || fail "the upgrade after closing kanzaro-convert failed"
     check_install "$default_dir" "$KANZARO_VERSION"
     echo "kanzaro-convert closed: upgraded to $KANZARO_VERSION"
@@ -201,6 +252,7 @@ case $scenario in
     same_as_live installed "an uninstall while the window is open"
     echo "uninstall with the window open: refused (3), nothing removed"
     end_program
+    wait_for_wine
     quiet_uninstall
     wait_for_wine
     [ ! -e "$(unix_path "$default_dir")" ] || fail "the uninstall left $default_dir"
@@ -286,26 +338,11 @@ END
   interactive)
     run_installer "$old_installer" /S || fail "the older installer failed"
     snapshot old
-    # Japanese Windows: Wine takes the UI language from LC_MESSAGES.
-    mkdir "$work/locale"
-    localedef -i ja_JP -f UTF-8 "$work/locale/ja_JP.UTF-8" 2>/dev/null ||
-      [ -f "$work/locale/ja_JP.UTF-8/LC_MESSAGES/SYS_LC_MESSAGES" ] || fail "no ja_JP locale"
+    japanese_locale
     LOCPATH=$work/locale LC_ALL=ja_JP.UTF-8 "$WINE" "$installer" &
     installer_pid=$!
-    # Every window of the installer bears its caption, in the page language.
     caption="Kanzaro 単位換算 $KANZARO_VERSION セットアップ"
     seen=' '
-    next_window() { # waits for a window of the caption not seen before: $window
-      for _ in $(seq 600); do
-        for id in $(xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null); do
-          case $seen in *" $id "*) ;; *) seen="$seen$id " window=$id && return 0 ;; esac
-        done
-        kill -0 "$installer_pid" 2>/dev/null || fail "the installer ended early"
-        sleep 0.1
-      done
-      fail "no new window '$caption'"
-    }
-    press() { xdotool windowfocus --sync "$window" key --delay 100 "$@"; }
     next_window
     echo "the upgrade question: $caption"
     press Return
