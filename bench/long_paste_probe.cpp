@@ -97,6 +97,8 @@ int main(int argc, char* argv[]) {
       "resident beyond the window: %.1f x the text with it on the clipboard, %.1f x "
       "after the paste and the conversion; peak %.1f x (building the text included)\n",
       times_text(with_text - baseline), times_text(after - baseline), times_text(peak - baseline));
+  // 1.000...0e5 is 1e5 exactly; anything else is a fault, not a figure.
+  const bool exact = form->Text2->text() == QStringLiteral("100000");
   delete form;
-  return checksum == 0 ? 1 : 0;
+  return exact && checksum != 0 ? 0 : 1;
 }
