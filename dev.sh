@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what Kanzaro needs on Debian 12, builds it, and starts it or tests it.
 #   ./dev.sh run    build and start the program
-#   ./dev.sh test   build and run every test through CTest
+#   ./dev.sh test   build and run every test through CTest (the web page's in Chromium too)
+#   ./dev.sh web    build the web page (build/web/site/kanzaro.html) and its zip
 #   ./dev.sh windows  build Qt (once, cached) and Kanzaro for Windows, run every test under Wine
 #   ./dev.sh install-ci-tools  install what .ci/run needs besides: clang, the benchmarks' tools
 set -euo pipefail
@@ -16,6 +17,12 @@ cd "$(dirname "$0")"
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev
           fonts-ipafont-gothic fontconfig groff-base bash-completion zsh fish python3
           qt6-translations-l10n xvfb xauth x11-utils dbus-daemon libglib2.0-bin at-spi2-core)
+
+# The web page: Debian's emscripten builds the engine as WebAssembly; the
+# page's tests drive Debian's Chromium headless through chromium-driver and
+# python3-selenium, and check the engine under Node.js (which emscripten
+# brings).
+web_packages=(emscripten chromium chromium-driver python3-selenium)
 
 # The cross build: mingw-w64, Wine to run its programs, Debian's qtbase source
 # (fetched by apt-get source, which needs dpkg-dev) with the host's Qt tools,
@@ -46,11 +53,15 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# build [CMAKE_OPTION...] [-- TARGET...]
 build() {
-  local werror=OFF
+  local werror=OFF options=() targets=()
   [ "${CI:-}" = true ] && werror=ON
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKANZARO_WERROR="$werror" >/dev/null
-  cmake --build build
+  while [ $# -gt 0 ] && [ "$1" != -- ]; do options+=("$1"); shift; done
+  [ $# -gt 0 ] && shift && targets=(--target "$@")
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKANZARO_WERROR="$werror" \
+    "${options[@]}" >/dev/null
+  cmake --build build "${targets[@]}"
 }
 
 # Prints how long a step took, for the README's figures.
@@ -100,9 +111,14 @@ case "${1:-}" in
     exec ./build/app/kanzaro
     ;;
   test)
-    install_missing "${packages[@]}"
-    build
+    install_missing "${packages[@]}" "${web_packages[@]}"
+    build -DKANZARO_WEB=ON
     ctest --test-dir build --output-on-failure -j "$(nproc)"
+    ;;
+  web)
+    install_missing "${packages[@]}" "${web_packages[@]}"
+    build -DKANZARO_WEB=ON -- kanzaro_web kanzaro_web_zip
+    ls -l build/web/site/kanzaro.html build/kanzaro-web-*.zip
     ;;
   windows)
     install_missing "${windows_packages[@]}"
@@ -115,7 +131,7 @@ case "${1:-}" in
     install_missing "${ci_packages[@]}"
     ;;
   *)
-    echo "usage: $0 run|test|windows|install-ci-tools" >&2
+    echo "usage: $0 run|test|web|windows|install-ci-tools" >&2
     exit 2
     ;;
 esac

@@ -131,7 +131,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void Finalize() override {
     ConsoleReporter::Finalize();
     PrintRatio("BM_ConvertUnits", "BM_Floor", "ConvertUnits / floor", "1.10");
-    PrintRatio("BM_ConvertUnits", "BM_PhysicalFloor", "ConvertUnits / physical floor", "1.15");
+    PrintRatio("BM_ConvertUnits", "BM_PhysicalFloor", "ConvertUnits / physical floor", "0.50");
     PrintRatio("BM_ConvertUnitsExact", "BM_ConvertUnits", "ConvertUnits, exact / listed factors",
                "1.05");
     PrintRatio("BM_AppendConvertedTextExact", "BM_AppendConvertedText",

@@ -1,10 +1,11 @@
 // A tiny driver for counting instructions under callgrind: it runs the
 // benchmark cases through ConvertUnits, through AppendConvertedText into one
 // reused line (as kanzaro-convert does), either with the listed or the exact
-// factors, or through the physical floor. Each loop is its own function so
-// that callgrind can collect that function alone (instruction_bench.sh passes
+// factors, through the physical floor (the C++ library's number routines), or
+// through the number floor (the engine's own reader and writer alone). Each loop is its own
+// function so that callgrind can collect that function alone (instruction_bench.sh passes
 // --toggle-collect).
-//   instruction_driver convert|convert-exact|append|append-exact|physical [rounds]
+//   instruction_driver convert|convert-exact|append|append-exact|physical|number [rounds]
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -14,6 +15,7 @@
 #include "bench/bench_cases.h"
 #include "bench/physical_floor.h"
 #include "engine/conversion.h"
+#include "engine/number_text.h"
 
 namespace kanzaro::bench {
 namespace {
@@ -50,6 +52,16 @@ namespace {
   return bytes;
 }
 
+[[gnu::noinline]] std::size_t RunNumberFloor(const std::vector<FloorCase>& cases, long rounds) {
+  std::size_t bytes = 0;
+  for (long round = 0; round < rounds; ++round) {
+    for (const FloorCase& c : cases) {
+      bytes += WriteNumber(ReadNumber(c.text, ".").value * c.factor, ".").size();
+    }
+  }
+  return bytes;
+}
+
 }  // namespace
 }  // namespace kanzaro::bench
 
@@ -62,6 +74,8 @@ int main(int argc, char** argv) {
   const long rounds = argc > 2 ? std::atol(argv[2]) : 1000;
   if (mode == "physical") {
     sink = RunPhysicalFloor(FloorCases(), rounds);
+  } else if (mode == "number") {
+    sink = RunNumberFloor(FloorCases(), rounds);
   } else if (mode == "convert" || mode == "convert-exact" || mode == "append" ||
              mode == "append-exact") {
     const std::vector<kanzaro::ConversionRequest> requests = Requests(
@@ -73,7 +87,8 @@ int main(int argc, char** argv) {
   } else {
     std::fprintf(
         stderr,
-        "usage: instruction_driver convert|convert-exact|append|append-exact|physical [rounds]\n");
+        "usage: instruction_driver convert|convert-exact|append|append-exact|physical|number "
+        "[rounds]\n");
     return 2;
   }
   // The number of conversions, for the script.

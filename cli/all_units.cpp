@@ -24,13 +24,20 @@ int WriteAllUnits(const ResolvedUnits& units, std::span<const std::string_view, 
       const UnitName& name = category.units[static_cast<std::size_t>(unit)];
       ResolvedUnits pair = units;
       pair.target = static_cast<std::int16_t>(unit);
+      if (units.ByDefinition()) {  // FROM outside the catalogue: a factor for each unit
+        std::string error;
+        if (const auto found = ResolveUnits(category.ascii, names[1], name.ascii, error))
+          pair = *found;
+      }
       outcome.clear();
       const bool converted = AppendConversion(pair, options.factors, style, value, outcome);
       if (!converted) status = kExitFailed;
       line.clear();
       if (options.format != OutputFormat::kPlain) {
-        AppendConversionRecord(options.format, {names[0], names[1], name.ascii, value}, outcome,
-                               converted, line);
+        AppendConversionRecord(options.format,
+                               {names[0], names[1], name.ascii, value,
+                                BasisOf(pair, options.factors), ReferenceOf(pair)},
+                               outcome, converted, line);
       } else {
         line = outcome;
         if (converted) line.append(1, ' ').append(name.text);

@@ -13,7 +13,8 @@ namespace kanzaro::cli {
 // For each VALUE in turn, one line for every unit of the category, in
 // catalogue order: plain "RESULT UNIT" (the unit's display text) or an
 // "error:" line, else a conversion record (cli/conversion_record.h) whose
-// `to` is the unit's ASCII spelling. `from` is `units.source`, `units.target`
+// `to` is the unit's ASCII spelling. `from` is `units.source` (or, when it is
+// no catalogue unit, `names[1]` read again for each target), `units.target`
 // is not used; `names` are CATEGORY and FROM as given. Returns 0 when every
 // conversion succeeded, else 1.
 int WriteAllUnits(const ResolvedUnits& units, std::span<const std::string_view, 2> names,

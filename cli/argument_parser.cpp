@@ -13,8 +13,6 @@
 namespace kanzaro::cli {
 namespace {
 
-constexpr std::size_t kOptionCount = static_cast<std::size_t>(OptionId::kEncoding) + 1;
-
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 // "-x" with one letter; "-e" and "-E" excluded, since "-e5" style VALUEs
@@ -161,6 +159,8 @@ std::string OperandProblem(Mode mode, std::size_t count) {
       return count == 0 ? "" : ExpandFigures(Option(OptionId::kAudit).misuse);
     case Mode::kList:
       return count <= 1 ? "" : ExpandFigures(Option(OptionId::kList).misuse);
+    case Mode::kListSymbols:
+      return count == 0 ? "" : ExpandFigures(Option(OptionId::kListSymbols).misuse);
     case Mode::kHelp:
     case Mode::kVersion:
       return "";

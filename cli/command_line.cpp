@@ -10,6 +10,7 @@
 #include "cli/argument_parser.h"
 #include "cli/catalogue_listing.h"
 #include "cli/conversion_record.h"
+#include "cli/definition_explanation.h"
 #include "cli/encoded_streams.h"
 #include "cli/factor_audit.h"
 #include "cli/line_modes.h"
@@ -18,7 +19,9 @@
 #include "cli/output_format.h"
 #include "cli/printable_text.h"
 #include "cli/result_line.h"
+#include "cli/symbol_listing.h"
 #include "cli/unit_lookup.h"
+#include "cli/unit_messages.h"
 #include "cli/usage.h"
 #include "engine/catalogue.h"
 
@@ -107,8 +110,10 @@ int RunValues(const ResolvedUnits& units, const LineOptions& options,
       const bool converted =
           AppendConversion(units, options.factors, *options.style, value, outcome);
       if (!converted) status = kExitFailed;
-      AppendConversionRecord(options.format, {names[0], names[1], names[2], value}, outcome,
-                             converted, line);
+      AppendConversionRecord(options.format,
+                             {names[0], names[1], names[2], value, BasisOf(units, options.factors),
+                              ReferenceOf(units)},
+                             outcome, converted, line);
     }
     streams.out << line << '\n';
   }
@@ -190,6 +195,23 @@ int RunExplainMode(const ParsedOptions& options, const Streams& streams) {
       ResolveArguments(options.operands, usage, streams, names, status);
   if (!units) return status;
   if (names != options.operands.size()) return UsageError(streams, usage);
+  if (units->ByDefinition()) {
+    WriteDefinitionExplanation(*units, options.operands[names - 2], options.operands[names - 1],
+                               streams.out, options.format);
+    return Finish(streams, kExitConverted);
+  }
+  if (options.format == OutputFormat::kPlain) {
+    // A name read by its meaning says which catalogue unit it is.
+    const UnitCategory& category = UnitCatalogue::Category(units->category);
+    const std::array<std::pair<std::string_view, int>, 2> sides = {
+        {{options.operands[names - 2], units->source},
+         {options.operands[names - 1], units->target}}};
+    for (const auto& [name, unit] : sides) {
+      if (FindSpelledUnit(category, name)) continue;
+      streams.out << IsCatalogueUnitText(name, category.units[static_cast<std::size_t>(unit)].text)
+                  << '\n';
+    }
+  }
   WriteExplanation(*units, streams.out, options.format);
   return Finish(streams, kExitConverted);
 }
@@ -222,6 +244,9 @@ int RunTextMode(const ParsedOptions& options, const Streams& streams) {
 void WriteAuditTable(const ParsedOptions& options, std::ostream& out) {
   WriteAudit(out, options.format);
 }
+void WriteSymbols(const ParsedOptions& options, std::ostream& out) {
+  WriteSymbolList(out, options.format);
+}
 void WriteHelp(const ParsedOptions&, std::ostream& out) { out << HelpText(); }
 void WriteVersion(const ParsedOptions&, std::ostream& out) { out << VersionText() << '\n'; }
 
@@ -243,6 +268,8 @@ ModeFunction ModeFunctionFor(Mode mode) {
       return RunTextMode<WriteHelp>;
     case Mode::kVersion:
       return RunTextMode<WriteVersion>;
+    case Mode::kListSymbols:
+      return RunTextMode<WriteSymbols>;
   }
   return RunTextMode<WriteHelp>;  // not reached: every mode is named above
 }

@@ -7,19 +7,21 @@
 
 namespace kanzaro::cli {
 
+// The fields are a few bytes each: a byte loop finds their TABs sooner than
+// a call of memchr.
 RequestEcho EchoOfBatchLine(std::string_view line) {
   std::array<std::string_view, 4> fields;
-  for (std::size_t i = 0; i < 3; ++i) {
-    const std::size_t tab = line.find('\t');
-    if (tab == std::string_view::npos) {
-      fields[i] = line;
-      line = {};
-      break;
-    }
-    fields[i] = line.substr(0, tab);
-    line.remove_prefix(tab + 1);
+  const char* p = line.data();
+  const char* const end = p + line.size();
+  std::size_t i = 0;
+  for (; i < 3; ++i) {
+    const char* const begin = p;
+    while (p != end && *p != '\t') ++p;
+    fields[i] = std::string_view(begin, static_cast<std::size_t>(p - begin));
+    if (p == end) break;  // no TAB: the rest is this field, and the later ones are empty
+    ++p;
   }
-  fields[3] = line;
+  if (i == 3) fields[3] = std::string_view(p, static_cast<std::size_t>(end - p));
   return {fields[0], fields[1], fields[2], fields[3]};
 }
 
@@ -38,10 +40,11 @@ char* Put(char* at, std::string_view text) {
   return at + text.size();
 }
 
-void AppendPlainJsonRecord(const std::array<std::string_view, 7>& values, std::string& out) {
-  static_assert(kConversionFields.size() == 7, "one literal piece between each two values");
+void AppendPlainJsonRecord(const std::array<std::string_view, 9>& values, std::string& out) {
+  static_assert(kConversionFields.size() == 9, "one literal piece between each two values");
   constexpr std::size_t kLiteralBytes = sizeof(R"({"category":"","from":"","to":"","value":"",)"
-                                               R"("result":"","status":"","message":""})") -
+                                               R"("result":"","status":"","message":"",)"
+                                               R"("basis":"","reference":""})") -
                                         1;
   std::size_t size = kLiteralBytes;
   for (const std::string_view value : values) size += value.size();
@@ -55,6 +58,8 @@ void AppendPlainJsonRecord(const std::array<std::string_view, 7>& values, std::s
   at = Put(PutLiteral(at, R"(","result":")"), values[4]);
   at = Put(PutLiteral(at, R"(","status":")"), values[5]);
   at = Put(PutLiteral(at, R"(","message":")"), values[6]);
+  at = Put(PutLiteral(at, R"(","basis":")"), values[7]);
+  at = Put(PutLiteral(at, R"(","reference":")"), values[8]);
   PutLiteral(at, R"("})");
 }
 
@@ -70,7 +75,8 @@ void AppendConversionRecord(OutputFormat format, const RequestEcho& echo, std::s
     message = outcome.starts_with(kErrorPrefix) ? outcome.substr(kErrorPrefix.size()) : outcome;
   }
   const std::array<std::string_view, kConversionFields.size()> values = {
-      echo.category, echo.from, echo.to, echo.value, result, converted ? "ok" : "error", message};
+      echo.category, echo.from,  echo.to,       echo.value, result, converted ? "ok" : "error",
+      message,       echo.basis, echo.reference};
   // The result and the status are the program's own number text and words.
   if (format == OutputFormat::kJson && NeedsNoEscaping(echo.category) &&
       NeedsNoEscaping(echo.from) && NeedsNoEscaping(echo.to) && NeedsNoEscaping(echo.value) &&
@@ -86,6 +92,8 @@ void AppendConversionRecord(OutputFormat format, const RequestEcho& echo, std::s
       {kConversionFields[4], values[4]},
       {kConversionFields[5], values[5]},
       {kConversionFields[6], values[6]},
+      {kConversionFields[7], values[7]},
+      {kConversionFields[8], values[8]},
   }};
   AppendRecord(format, fields, out);
 }

@@ -13,8 +13,13 @@ namespace kanzaro::cli {
 // The names of a conversion record's fields, in their order; TSV and CSV
 // carry them in this order without a header, so that every output line
 // stays the line of its input.
-inline constexpr std::array<std::string_view, 7> kConversionFields = {
-    "category", "from", "to", "value", "result", "status", "message"};
+// `basis` says what the result was converted by: "listed" (the table's factor,
+// as the window converts), "exact" (--exact), "definition" (FROM or TO is no
+// catalogue unit: the exact definitions) or "formula" (temperature); empty
+// when the names were not found. `reference` is "gauge" or "absolute" for
+// pressures so marked (MPaG, kPa(abs)), else empty.
+inline constexpr std::array<std::string_view, 9> kConversionFields = {
+    "category", "from", "to", "value", "result", "status", "message", "basis", "reference"};
 
 // The request as the user gave it.
 struct RequestEcho {
@@ -22,6 +27,8 @@ struct RequestEcho {
   std::string_view from;
   std::string_view to;
   std::string_view value;
+  std::string_view basis = {};
+  std::string_view reference = {};
 };
 
 // A --batch line split into the fields it has; a line with fewer than four

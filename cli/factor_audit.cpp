@@ -2,7 +2,6 @@
 #include "cli/factor_audit.h"
 
 #include <array>
-#include <charconv>
 #include <cstddef>
 #include <string_view>
 
@@ -58,11 +57,7 @@ void WriteFormulaExplanation(const ResolvedUnits& units, std::ostream& out, Outp
 
 std::string DeviationText(double listed, double exact) {
   const double deviation = (listed - exact) / exact;
-  std::array<char, 64> buffer;
-  const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), deviation,
-                                       std::chars_format::scientific, 3);
-  if (ec != std::errc()) return {};  // not reached: the buffer holds any double
-  const std::string digits(buffer.data(), end);
+  const std::string digits = ExponentText(deviation, 3);
   return deviation < 0 ? digits : "+" + digits;
 }
 

@@ -14,15 +14,20 @@ unsigned DigitValue(char c) { return static_cast<unsigned char>(c - '0'); }
 
 // One or two digits and the TAB after them, from `p`; advances `p` past the
 // TAB. False when the text there is anything else.
-bool ReadShortIndex(const char*& p, const char* end, unsigned& index) {
+inline bool ReadShortIndex(const char*& p, const char* end, unsigned& index) {
   if (end - p < 2) return false;  // a digit and a TAB at least
-  index = DigitValue(*p++);
-  if (index > 9) return false;
-  if (const unsigned second = DigitValue(*p); second <= 9) {
-    index = index * 10 + second;
-    if (++p == end) return false;
+  const unsigned first = DigitValue(p[0]);
+  if (first > 9) return false;
+  if (p[1] == '\t') {
+    index = first;
+    p += 2;
+    return true;
   }
-  return *p++ == '\t';
+  const unsigned second = DigitValue(p[1]);
+  if (second > 9 || end - p < 3 || p[2] != '\t') return false;
+  index = first * 10 + second;
+  p += 3;
+  return true;
 }
 
 }  // namespace

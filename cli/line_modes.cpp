@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,7 @@
 #include "cli/line_reader.h"
 #include "cli/name_normalization.h"
 #include "cli/printable_text.h"
+#include "cli/resolution_cache.h"
 #include "cli/result_line.h"
 
 namespace kanzaro::cli {
@@ -50,42 +52,81 @@ std::string TooLongLine() {
 
 // The first three fields of a request line (CATEGORY, FROM, TO) and the rest
 // of it, which may hold more TABs; false when the line has fewer than four
-// fields. A byte loop: the names are short, a search call for each would cost
-// more than the search.
+// fields.
 bool SplitNames(std::string_view line, std::array<std::string_view, 3>& names,
                 std::string_view& rest) {
-  std::size_t count = 0;
   const char* start = line.data();
   const char* const end = line.data() + line.size();
-  for (const char* p = start; p != end; ++p) {
-    if (*p != '\t') continue;
-    names[count++] = std::string_view(start, static_cast<std::size_t>(p - start));
-    start = p + 1;
-    if (count == names.size()) {
-      rest = std::string_view(start, static_cast<std::size_t>(end - start));
-      return true;
-    }
+  for (std::string_view& name : names) {
+    const auto* tab =
+        static_cast<const char*>(std::memchr(start, '\t', static_cast<std::size_t>(end - start)));
+    if (tab == nullptr) return false;
+    name = std::string_view(start, static_cast<std::size_t>(tab - start));
+    start = tab + 1;
   }
-  return false;
+  rest = std::string_view(start, static_cast<std::size_t>(end - start));
+  return true;
 }
 
 void AppendFieldCountError(std::string_view line, std::string& out) {
   const auto count = static_cast<std::size_t>(std::count(line.begin(), line.end(), '\t')) + 1;
-  out += "error: expected 4 TAB-separated fields (CATEGORY FROM TO VALUE), got ";
+  out +=
+      "error: expected 4 TAB-separated fields (CATEGORY FROM TO VALUE) or 3 (FROM TO VALUE), got ";
   out += std::to_string(count);
+}
+
+// What a line converted by, for its record; a line without a category also
+// the one inferred.
+struct LineFacts {
+  // The names found, for the record's basis and reference; written only
+  // for records, the plain path copies the units and no more.
+  bool resolved = false;
+  ResolvedUnits units;
+  bool three_fields = false;
+  std::string_view inferred_category;  // empty until found
+};
+
+// FROM<TAB>TO<TAB>VALUE, the category inferred as the arguments infer it.
+// False, with nothing written, for a line that is not three fields or whose
+// first field is a category (a line missing its value).
+bool ResolveThreeFieldRequest(std::string_view line, ResolvedUnits& units, std::string_view& value,
+                              std::string& out, LineFacts* facts) {
+  const std::size_t first_tab = line.find('\t');
+  if (first_tab == std::string_view::npos) return false;
+  const std::size_t second_tab = line.find('\t', first_tab + 1);
+  if (second_tab == std::string_view::npos) return false;
+  const std::string_view from = line.substr(0, first_tab);
+  const std::string_view to = line.substr(first_tab + 1, second_tab - first_tab - 1);
+  if (FindCategory(from) && CategoriesWithUnit(from).empty()) return false;
+  value = line.substr(second_tab + 1);
+  if (facts != nullptr) facts->three_fields = true;
+  std::string error;
+  if (!ResolveInferredUnitsRemembered(line.substr(0, second_tab), from, to, units, error)) {
+    out += error;
+    return true;
+  }
+  if (facts != nullptr) facts->inferred_category = UnitCatalogue::Category(units.category).ascii;
+  return true;
 }
 
 // CATEGORY, FROM and TO split off and looked up by name (or index); the rest
 // of the line is `value`. On failure the error goes to `out`.
 bool ResolveNamedRequest(std::string_view line, ResolvedUnits& units, std::string_view& value,
-                         std::string& out) {
+                         std::string& out, LineFacts* facts) {
   std::array<std::string_view, 3> names;
   if (!SplitNames(line, names, value)) {
+    const std::size_t start = out.size();
+    if (ResolveThreeFieldRequest(line, units, value, out, facts)) return out.size() == start;
     AppendFieldCountError(line, out);
     return false;
   }
   std::string error;
-  if (ResolveUnitsInto(names[0], names[1], names[2], units, error)) return true;
+  const auto names_length =
+      static_cast<std::size_t>(names[2].data() + names[2].size() - line.data());
+  if (ResolveUnitsRemembered(line.substr(0, names_length), names[0], names[1], names[2], units,
+                             error)) {
+    return true;
+  }
   out += error;
   return false;
 }
@@ -93,34 +134,38 @@ bool ResolveNamedRequest(std::string_view line, ResolvedUnits& units, std::strin
 // Converts one batch line, appending its output to `out`. The value is not
 // searched for a fourth TAB up front: a value holding one is no number and
 // so never converts, and only then does the field count replace the error.
+// `facts`, when not null (records), are set once the line's names are found.
 template <typename Convert>
 [[gnu::always_inline]] inline bool ConvertRequestLineWith(std::string_view line, std::string& out,
-                                                          Convert convert) {
+                                                          LineFacts* facts, Convert convert) {
   const std::size_t line_start = out.size();
   ResolvedUnits units;
   std::string_view value;
-  if (ReadIndexRequest(line, units, value) || ResolveNamedRequest(line, units, value, out)) {
+  if (ReadIndexRequest(line, units, value) || ResolveNamedRequest(line, units, value, out, facts)) {
+    if (facts != nullptr) *facts = {true, units, facts->three_fields, facts->inferred_category};
     if (convert(units, value, out)) return true;
   }
   if (value.find('\t') != std::string_view::npos) {
     out.resize(line_start);
     AppendFieldCountError(line, out);
+    if (facts != nullptr) *facts = {};
   }
   return false;
 }
 
 [[gnu::always_inline]] inline bool ConvertRequestLine(std::string_view line, FactorSource factors,
-                                                      std::string& out) {
+                                                      std::string& out, LineFacts* facts) {
   return ConvertRequestLineWith(
-      line, out, [factors](const ResolvedUnits& units, std::string_view value, std::string& o) {
+      line, out, facts,
+      [factors](const ResolvedUnits& units, std::string_view value, std::string& o) {
         return AppendConversion(units, factors, value, o);
       });
 }
 
 bool ConvertRequestLine(std::string_view line, FactorSource factors, const ResultStyle& style,
-                        std::string& out) {
+                        std::string& out, LineFacts* facts) {
   return ConvertRequestLineWith(
-      line, out,
+      line, out, facts,
       [factors, &style](const ResolvedUnits& units, std::string_view value, std::string& o) {
         return AppendConversion(units, factors, style, value, o);
       });
@@ -130,13 +175,14 @@ bool ConvertRequestLine(std::string_view line, FactorSource factors, const Resul
 // `out` in the plain form; false when it did not convert.
 template <typename ConvertLine>
 [[gnu::always_inline]] inline bool PlainOutcome(LineStatus status, std::string_view line,
-                                                ConvertLine& convert_line, std::string& out) {
+                                                ConvertLine& convert_line, std::string& out,
+                                                LineFacts* facts) {
   if (status == LineStatus::kTooLong) {
     out += TooLongLine();
     return false;
   }
   const std::size_t start = out.size();
-  if (convert_line(line, out)) return true;
+  if (convert_line(line, out, facts)) return true;
   // Bytes of another encoding are the likelier fault than the one named.
   if (!IsWellFormedUtf8(line)) {
     out.resize(start);
@@ -156,11 +202,19 @@ int RunLines(std::istream& in, std::ostream& out, LineOptions options, ConvertLi
   for (LineStatus status; (status = reader.Next(line)) != LineStatus::kEnd;) {
     bool converted = false;
     if (options.format == OutputFormat::kPlain) {
-      converted = PlainOutcome(status, line, convert_line, writer.Line());
+      converted = PlainOutcome(status, line, convert_line, writer.Line(), nullptr);
     } else {
+      LineFacts facts;
       outcome.clear();
-      converted = PlainOutcome(status, line, convert_line, outcome);
-      const RequestEcho request = status == LineStatus::kTooLong ? RequestEcho{} : echo(line);
+      converted = PlainOutcome(status, line, convert_line, outcome, &facts);
+      RequestEcho request = status == LineStatus::kTooLong ? RequestEcho{} : echo(line);
+      if (facts.three_fields) {  // FROM TO VALUE: the fields move up one
+        request = {facts.inferred_category, request.category, request.from, request.to};
+      }
+      if (facts.resolved) {
+        request.basis = BasisOf(facts.units, options.factors);
+        request.reference = ReferenceOf(facts.units);
+      }
       AppendConversionRecord(options.format, request, outcome, converted, writer.Line());
     }
     all_converted = all_converted && converted;
@@ -188,15 +242,17 @@ int RunBatch(std::istream& in, std::ostream& out, LineOptions options) {
     // The common case keeps the window's text path, with no style to consult.
     return RunLines(
         in, out, options,
-        [factors = options.factors](std::string_view line, std::string& line_out) {
-          return ConvertRequestLine(line, factors, line_out);
+        [factors = options.factors](std::string_view line, std::string& line_out,
+                                    LineFacts* facts) {
+          return ConvertRequestLine(line, factors, line_out, facts);
         },
         EchoOfBatchLine);
   }
   return RunLines(
       in, out, options,
-      [factors = options.factors, &style](std::string_view line, std::string& line_out) {
-        return ConvertRequestLine(line, factors, style, line_out);
+      [factors = options.factors, &style](std::string_view line, std::string& line_out,
+                                          LineFacts* facts) {
+        return ConvertRequestLine(line, factors, style, line_out, facts);
       },
       EchoOfBatchLine);
 }
@@ -205,8 +261,9 @@ int RunColumn(const ResolvedUnits& units, std::istream& in, std::ostream& out,
               LineOptions options) {
   return RunLines(
       in, out, options,
-      [&units, factors = options.factors, &style = StyleOf(options)](std::string_view value,
-                                                                     std::string& line) {
+      [&units, factors = options.factors, &style = StyleOf(options)](
+          std::string_view value, std::string& line, LineFacts* facts) {
+        if (facts != nullptr) *facts = {true, units, false, {}};
         return AppendConversion(units, factors, style, value, line);
       },
       [names = options.names](std::string_view value) {

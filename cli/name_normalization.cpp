@@ -58,7 +58,11 @@ char32_t SingleMapping(char32_t c) {
       return 0x300D;  // ｣
     case 0xFF64:
       return 0x3001;  // ､
+    case 0x00BA:      // masculine ordinal and ring above, typed for the degree sign
+    case 0x02DA:
+      return 0x00B0;
     case 0x00B7:
+    case 0x2022:  // bullet, typed for the middle dot
     case 0x2219:
     case 0x22C5:
     case 0xFF65:

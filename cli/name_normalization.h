@@ -13,7 +13,9 @@ namespace kanzaro::cli {
 // and subscript digits (m², H₂O), the CJK unit squares (㎞, ㎡), ℃ and ℉ (°C,
 // °F), the Kelvin and micro signs, the division and fraction slashes. Beyond
 // that, every middle dot (U+00B7, U+2219, U+22C5, U+30FB, U+FF65) becomes
-// U+30FB, since the catalogue uses them as one multiplication sign. Case is
+// U+30FB, since the catalogue uses them as one multiplication sign, and so does
+// the bullet U+2022; º (U+00BA) and ˚ (U+02DA), typed for the degree sign,
+// become °. Case is
 // left alone; bytes that are not UTF-8 pass unchanged.
 std::string NormalizeName(std::string_view name);
 

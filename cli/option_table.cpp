@@ -5,14 +5,16 @@
 
 #include "cli/line_reader.h"
 #include "cli/text_fields.h"
+#include "cli/unit_messages.h"
 #include "engine/catalogue.h"
 
 namespace kanzaro::cli {
 namespace {
 
 constexpr ModeSet kConversionModes = ModeBit(Mode::kConvert) | ModeBit(Mode::kBatch);
-constexpr ModeSet kOutputModes =
-    kConversionModes | ModeBit(Mode::kExplain) | ModeBit(Mode::kAudit) | ModeBit(Mode::kList);
+constexpr ModeSet kOutputModes = kConversionModes | ModeBit(Mode::kExplain) |
+                                 ModeBit(Mode::kAudit) | ModeBit(Mode::kList) |
+                                 ModeBit(Mode::kListSymbols);
 
 // The words of each choice, in the order of their enumerators.
 constexpr std::string_view kDigitsWords[] = {"auto"};
@@ -38,7 +40,8 @@ constexpr OptionSpec kOptions[] = {
     {OptionId::kBatch, "--batch", '\0', OptionKind::kMode, Mode::kBatch, "", {}, "", 0,
      "--batch takes no arguments",
      "Read CATEGORY<TAB>FROM<TAB>TO<TAB>VALUE lines from standard input and write one line "
-     "for each."},
+     "for each. A line of three fields, FROM<TAB>TO<TAB>VALUE, takes its category from FROM "
+     "as the arguments do."},
     {OptionId::kExplain, "--explain", '\0', OptionKind::kMode, Mode::kExplain, "", {},
      "[CATEGORY] FROM TO", 0,
      "--explain takes CATEGORY FROM TO",
@@ -88,6 +91,12 @@ constexpr OptionSpec kOptions[] = {
      "The encoding of standard input and output: UTF-8, UTF-8 with a byte-order mark written "
      "once (for Excel), or CP932, as Japanese Windows writes files. A byte-order mark at the "
      "start of the input is skipped under every one."},
+    {OptionId::kListSymbols, "--list-symbols", '\0', OptionKind::kMode, Mode::kListSymbols, "", {},
+     "", 0,
+     "--list-symbols takes no arguments",
+     "Print the symbols FROM and TO may be written in beyond the catalogue's names (SI and "
+     "other units, each with its definition and source, and whether SI prefixes apply), the "
+     "prefixes, and the words read as units (plurals, Japanese names)."},
 };
 
 constexpr UsageForm kUsageForms[] = {
@@ -100,6 +109,7 @@ constexpr UsageForm kUsageForms[] = {
     {"--all [CATEGORY] FROM VALUE...", "every unit of the category"},
     {"--explain CATEGORY FROM TO", ""},
     {"--list [CATEGORY]", ""},
+    {"--list-symbols", "the symbols of unit expressions"},
     {"--audit | --help | --version", ""},
 };
 // clang-format on
@@ -111,6 +121,7 @@ constexpr bool RowsInIdOrder() {
   return true;
 }
 static_assert(RowsInIdOrder(), "Option(id) indexes the table by its id");
+static_assert(std::size(kOptions) == kOptionCount, "kOptionCount names the last id");
 
 }  // namespace
 
@@ -140,6 +151,7 @@ std::string ExpandFigures(std::string_view text) {
       {"{min_digits}", std::to_string(kMinDigits)},
       {"{max_digits}", std::to_string(kMaxDigits)},
       {"{line_bytes}", std::to_string(LineReader::kMaxLineBytes)},
+      {"{unit_name_rules}", std::string(kUnitNameRulesText)},
   };
   return FillFields(text, figures);
 }

@@ -2,6 +2,7 @@
 // manual page and the shell completions are all made from this table.
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,7 +24,10 @@ enum class OptionId {
   kNotation,
   kFormat,
   kEncoding,
+  kListSymbols,
 };
+// One row for each id; the table checks it, so a new last id moves this too.
+inline constexpr std::size_t kOptionCount = static_cast<std::size_t>(OptionId::kListSymbols) + 1;
 
 // A set of modes, one bit each.
 using ModeSet = unsigned;

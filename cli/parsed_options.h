@@ -10,7 +10,7 @@
 namespace kanzaro::cli {
 
 // What the run does; set by the mode options, kConvert without one.
-enum class Mode { kConvert, kBatch, kExplain, kAudit, kList, kHelp, kVersion };
+enum class Mode { kConvert, kBatch, kExplain, kAudit, kList, kHelp, kVersion, kListSymbols };
 
 // --notation: the engine's own choice; auto is the window's form.
 using Notation = kanzaro::Notation;

@@ -1,6 +1,8 @@
 // Result texts and failure lines for single conversions.
 #include "cli/result_line.h"
 
+#include "cli/unit_meaning.h"
+#include "cli/unit_messages.h"
 #include "engine/catalogue.h"
 #include "engine/number_format.h"
 #include "engine/number_text.h"
@@ -58,8 +60,26 @@ ConversionRequest RequestFor(const ResolvedUnits& units, FactorSource factors,
 
 }  // namespace
 
+namespace {
+
+// Out of the line of the listed path, which every catalogue pair takes.
+[[gnu::noinline]] bool AppendConversionByDefinition(const ResolvedUnits& units,
+                                                    std::string_view value, std::string& line) {
+  const ConvertedValue converted = ConvertByFactor(units.definition_factor, value, ".");
+  if (converted.status.Outcome == ConversionOutcome::Converted) {
+    AppendNumber(line, converted.value, ".");
+    return true;
+  }
+  line += FailureLine(converted.status);
+  return false;
+}
+
+}  // namespace
+
 bool AppendConversion(const ResolvedUnits& units, FactorSource factors, std::string_view value,
                       std::string& line) {
+  if (units.ByDefinition()) [[unlikely]]
+    return AppendConversionByDefinition(units, value, line);
   const ConversionRequest request = RequestFor(units, factors, value);
   // The result goes straight into the caller's line, with no text of its own.
   const ConversionStatus status = IsTemperatureIdentity(units) ? ConvertIdentity(request, line)
@@ -69,10 +89,22 @@ bool AppendConversion(const ResolvedUnits& units, FactorSource factors, std::str
   return false;
 }
 
+std::string_view BasisOf(const ResolvedUnits& units, FactorSource factors) {
+  if (units.ByDefinition()) return kDefinitionBasis;
+  if (units.category == UnitCatalogue::kTemperature) return "formula";
+  return factors == FactorSource::kExact ? "exact" : "listed";
+}
+
+std::string_view ReferenceOf(const ResolvedUnits& units) {
+  return ReferenceWord(static_cast<PressureReference>(units.reference));
+}
+
 NumberFormat NumberFormatFor(const ResolvedUnits& units, FactorSource factors,
                              const ResultStyle& style) {
   NumberFormat format = style.number;
-  if (style.automatic)
+  if (style.automatic && units.ByDefinition()) {
+    format.digits = kDefaultSignificantDigits;  // one rounding of the exact ratio
+  } else if (style.automatic)
     format.digits = TrustedDigits(units.category, units.source, units.target, factors);
   return format;
 }
@@ -83,7 +115,11 @@ bool AppendConversion(const ResolvedUnits& units, FactorSource factors, const Re
   const ConversionRequest request = RequestFor(units, factors, value);
   ConversionStatus status;
   double result = 0.0;
-  if (IsTemperatureIdentity(units)) {
+  if (units.ByDefinition()) {
+    const ConvertedValue converted = ConvertByFactor(units.definition_factor, value, ".");
+    status = converted.status;
+    result = converted.value;
+  } else if (IsTemperatureIdentity(units)) {
     const ReadNumberResult read = ReadNumber(value, request.DecimalSeparator);
     status = ReadingStatus(read.status);
     result = read.value;

@@ -25,6 +25,12 @@ bool AppendConversion(const ResolvedUnits& units, FactorSource factors, std::str
 bool AppendConversion(const ResolvedUnits& units, FactorSource factors, const ResultStyle& style,
                       std::string_view value, std::string& line);
 
+// What a result of this pair is converted by, as records name it
+// (kConversionFields' "basis").
+std::string_view BasisOf(const ResolvedUnits& units, FactorSource factors);
+// "gauge", "absolute" or empty (kConversionFields' "reference").
+std::string_view ReferenceOf(const ResolvedUnits& units);
+
 // The significant digits `style` gives a result of this pair.
 NumberFormat NumberFormatFor(const ResolvedUnits& units, FactorSource factors,
                              const ResultStyle& style);

@@ -8,6 +8,9 @@
 #include "cli/name_normalization.h"
 #include "cli/name_suggestions.h"
 #include "cli/printable_text.h"
+#include "cli/unit_meaning.h"
+#include "cli/unit_messages.h"
+#include "engine/unit_expression.h"
 
 namespace kanzaro::cli {
 namespace {
@@ -136,6 +139,33 @@ void AddCandidates(const UnitCategory& category, std::vector<SuggestionCandidate
   for (const UnitName& unit : category.units) candidates.push_back({SpellingsOf(unit)});
 }
 
+// The symbols and words beyond the catalogue, of one category's dimension
+// or (without one) of any, each a candidate of its own: a slip of "bar" is
+// offered bar, not a catalogue unit of another size.
+void AddSymbolCandidates(std::optional<int> category,
+                         std::vector<SuggestionCandidate>& candidates) {
+  const auto fits = [&](const Dimension& dimension) {
+    return !category || kCategoryDimensions[*category] == dimension;
+  };
+  for (const UnitSymbol& symbol : kUnitSymbols) {
+    if (symbol.ambiguity.empty() && fits(symbol.dimension)) candidates.push_back({{symbol.symbol}});
+  }
+  // Each word's dimension, read once: a file of bad names asks on every line.
+  static const std::vector<std::pair<std::string_view, std::optional<Dimension>>> words = [] {
+    std::vector<std::pair<std::string_view, std::optional<Dimension>>> all;
+    for (const UnitWord& word : kUnitWords) {
+      const ExpressionReading meant = ReadUnitExpression(word.means);
+      all.emplace_back(word.word, meant.error == ExpressionError::kNone
+                                      ? std::optional<Dimension>(meant.meaning.dimension)
+                                      : std::nullopt);
+    }
+    return all;
+  }();
+  for (const auto& [word, dimension] : words) {
+    if (dimension && fits(*dimension)) candidates.push_back({{word}});
+  }
+}
+
 // Built by appending: GCC 12 warns falsely (-Wrestrict) on "..." + std::string&&.
 std::string Quoted(std::string_view name) {
   std::string quoted(1, '"');
@@ -187,40 +217,97 @@ std::string UnknownUnitError(int category, std::string_view name) {
       "error: unknown unit " + Quoted(name) + " in " + std::string(unit_names.ascii);
   if (DigitsValue(name)) return error;  // an index out of range: no name is near
   return Remembered(1, category, name, [&] {
+    if (const auto meaning = MeaningOfUnitName(name);
+        meaning->kind == UnitNameMeaning::Kind::kError && !meaning->unknown) {
+      return error + "; " + meaning->error;
+    }
     if (const std::vector<int> elsewhere = CategoriesWithUnit(name); !elsewhere.empty()) {
       return error + "; " + Quoted(name) + " is a unit of " + CategoryList(elsewhere);
     }
     std::vector<SuggestionCandidate> candidates;
     AddCandidates(unit_names, candidates);
+    AddSymbolCandidates(category, candidates);
     return error + DidYouMean(NearestNames(name, candidates));
   });
 }
 
 std::string UnknownCategoryOrUnitError(std::string_view name) {
   return Remembered(2, -1, name, [name] {
+    if (const auto meaning = MeaningOfUnitName(name);
+        meaning->kind == UnitNameMeaning::Kind::kError && !meaning->unknown) {
+      return "error: " + meaning->error;
+    }
     std::vector<SuggestionCandidate> candidates;
     AddCandidates(UnitCatalogue::Categories(), candidates);
     for (const UnitCategory& category : UnitCatalogue::Categories()) {
       AddCandidates(category, candidates);
     }
+    AddSymbolCandidates(std::nullopt, candidates);
     return "error: unknown category or unit " + Quoted(name) +
            DidYouMean(NearestNames(name, candidates));
   });
 }
 
+// One side of a pair: a catalogue unit of the category, or a size of it
+// that no catalogue unit has (`meaning` then set, `unit` -1).
+struct Side {
+  int unit = -1;
+  std::shared_ptr<const UnitNameMeaning> meaning;
+};
+
+bool FindSide(int category, std::string_view name, Side& side) {
+  if (const std::optional<int> unit = FindSpelledUnit(UnitCatalogue::Category(category), name)) {
+    side = {*unit, nullptr};
+    return true;
+  }
+  if (DigitsValue(name)) return false;
+  std::shared_ptr<const UnitNameMeaning> meaning = MeaningOfUnitName(name);
+  if (meaning->kind == UnitNameMeaning::Kind::kError || meaning->category != category) {
+    return false;
+  }
+  side = {meaning->unit, std::move(meaning)};
+  return true;
+}
+
+PressureReference ReferenceOf(const Side& side) {
+  return side.meaning ? side.meaning->reference : PressureReference::kNone;
+}
+
+// The meaning of a catalogue unit, for a pair whose other side has no listed factor.
+std::shared_ptr<const UnitNameMeaning> MeaningOfSide(int category, const Side& side) {
+  if (side.meaning) return side.meaning;
+  return MeaningOfUnitName(
+      UnitCatalogue::Category(category).units[static_cast<std::size_t>(side.unit)].ascii);
+}
+
 // FROM and TO found, or the error that says which is not.
 bool ResolveInCategory(int category, std::string_view from, std::string_view to,
                        ResolvedUnits& units, std::string& error) {
-  const UnitCategory& unit_names = UnitCatalogue::Category(category);
-  const std::optional<int> source = FindUnit(unit_names, from);
-  const std::optional<int> target = source ? FindUnit(unit_names, to) : std::nullopt;
-  if (!source || !target) {
-    error = UnknownUnitError(category, source ? to : from);
+  Side source;
+  Side target;
+  const bool found_source = FindSide(category, from, source);
+  if (!found_source || !FindSide(category, to, target)) {
+    error = UnknownUnitError(category, found_source ? to : from);
+    return false;
+  }
+  const PressureReference from_reference = ReferenceOf(source);
+  const PressureReference to_reference = ReferenceOf(target);
+  if (from_reference != to_reference && from_reference != PressureReference::kNone &&
+      to_reference != PressureReference::kNone) {
+    error = "error: " + MixedReferenceText(from, to, ReferenceWord(from_reference),
+                                           ReferenceWord(to_reference));
     return false;
   }
   // The catalogue holds at most 15 units, so the narrowing is exact.
-  units = {static_cast<std::int16_t>(category), static_cast<std::int16_t>(*source),
-           static_cast<std::int16_t>(*target)};
+  units = {static_cast<std::int16_t>(category), static_cast<std::int16_t>(source.unit),
+           static_cast<std::int16_t>(target.unit)};
+  units.reference = static_cast<std::uint8_t>(
+      from_reference != PressureReference::kNone ? from_reference : to_reference);
+  if (source.unit < 0 || target.unit < 0) {
+    units.by_definition = true;
+    units.definition_factor =
+        DefinitionFactorOf(*MeaningOfSide(category, source), *MeaningOfSide(category, target));
+  }
   return true;
 }
 
@@ -239,7 +326,7 @@ std::optional<int> FindCategory(std::string_view name) {
   return FindNormalized(CategorySpellings(), name);
 }
 
-std::optional<int> FindUnit(const UnitCategory& category, std::string_view name) {
+std::optional<int> FindSpelledUnit(const UnitCategory& category, std::string_view name) {
   bool is_index = false;
   if (const std::optional<int> index = FindIndex(category.units.size(), name, is_index); is_index) {
     return index;
@@ -254,7 +341,24 @@ std::optional<int> FindUnit(const UnitCategory& category, std::string_view name)
       return static_cast<int>(i);
     }
   }
-  return FindNormalized(UnitSpellings(CategoryIndexOf(category)), name);
+  const std::string normalized = NormalizeName(name);
+  if (const std::optional<int> exact =
+          OnlyMatch(UnitSpellings(CategoryIndexOf(category)),
+                    [&](std::string_view s) { return s == normalized; })) {
+    return exact;
+  }
+  return std::nullopt;
+}
+
+std::optional<int> FindUnit(const UnitCategory& category, std::string_view name) {
+  if (const std::optional<int> spelled = FindSpelledUnit(category, name)) return spelled;
+  if (DigitsValue(name)) return std::nullopt;
+  const std::shared_ptr<const UnitNameMeaning> meaning = MeaningOfUnitName(name);
+  if (meaning->kind == UnitNameMeaning::Kind::kCatalogue &&
+      meaning->category == CategoryIndexOf(category)) {
+    return meaning->unit;
+  }
+  return std::nullopt;
 }
 
 std::vector<int> CategoriesWithUnit(std::string_view name) {
@@ -262,6 +366,11 @@ std::vector<int> CategoriesWithUnit(std::string_view name) {
   if (DigitsValue(name)) return categories;
   for (const UnitCategory& category : UnitCatalogue::Categories()) {
     if (FindUnit(category, name)) categories.push_back(CategoryIndexOf(category));
+  }
+  if (!categories.empty()) return categories;
+  if (const auto meaning = MeaningOfUnitName(name);
+      meaning->kind == UnitNameMeaning::Kind::kDefinition) {
+    categories.push_back(meaning->category);
   }
   return categories;
 }
@@ -290,48 +399,70 @@ std::optional<ResolvedUnits> ResolveUnits(std::string_view category, std::string
   return units;
 }
 
+bool ResolveInferredUnits(std::string_view from, std::string_view to, ResolvedUnits& units,
+                          std::string& error) {
+  if (DigitsValue(from)) {  // an index names a category, never a unit
+    error = UnknownCategoryError(from);
+    return false;
+  }
+  const std::vector<int> categories = CategoriesWithUnit(from);
+  if (categories.empty()) {
+    error = UnknownCategoryOrUnitError(from);
+    return false;
+  }
+  if (categories.size() > 1) {
+    error = "error: " + Quoted(from) + " is a unit of " + CategoryList(categories) +
+            "; give the category first";
+    return false;
+  }
+  if (DigitsValue(to)) {
+    error = "error: " + Quoted(to) + " is an index, which needs the category: CATEGORY FROM TO";
+    return false;
+  }
+  const int category = categories.front();
+  if (!FindUnit(UnitCatalogue::Category(category), to)) {
+    if (const std::vector<int> elsewhere = CategoriesWithUnit(to);
+        !elsewhere.empty() &&
+        std::find(elsewhere.begin(), elsewhere.end(), category) == elsewhere.end()) {
+      error = "error: " + Quoted(from) + " is a unit of " +
+              std::string(UnitCatalogue::Category(category).ascii) + " and " + Quoted(to) + " of " +
+              CategoryList(elsewhere) + "; FROM and TO must be of one category";
+      return false;
+    }
+  }
+  return ResolveInCategory(category, from, to, units, error);
+}
+
+namespace {
+
+// A first operand that is a category and a unit at once (時間, the category
+// time and the hour) is the unit when the next one names a unit (not by
+// index) and the one after it does not: 時間 min 2 converts 2 hours, 時間 s min 60
+// is the category form.
+bool ReadsAsUnitForm(std::span<const std::string_view> operands) {
+  if (CategoriesWithUnit(operands[0]).empty() || CategoriesWithUnit(operands[1]).empty()) {
+    return false;
+  }
+  return operands.size() < 3 || CategoriesWithUnit(operands[2]).empty();
+}
+
+}  // namespace
+
 OperandsStatus ResolveOperands(std::span<const std::string_view> operands, ResolvedUnits& units,
                                std::size_t& names_used, std::string& error) {
   if (operands.size() < 2) return OperandsStatus::kTooFew;
   const std::string_view first = operands[0];
-  if (const std::optional<int> category = FindCategory(first)) {
+  if (const std::optional<int> category = FindCategory(first);
+      category && !ReadsAsUnitForm(operands)) {
     if (operands.size() < 3) return OperandsStatus::kTooFew;
     names_used = 3;
     return ResolveInCategory(*category, operands[1], operands[2], units, error)
                ? OperandsStatus::kResolved
                : OperandsStatus::kUnknown;
   }
-  if (DigitsValue(first)) {  // an index names a category, never a unit
-    error = UnknownCategoryError(first);
-    return OperandsStatus::kUnknown;
-  }
-  const std::vector<int> categories = CategoriesWithUnit(first);
-  if (categories.empty()) {
-    error = UnknownCategoryOrUnitError(first);
-    return OperandsStatus::kUnknown;
-  }
-  if (categories.size() > 1) {
-    error = "error: " + Quoted(first) + " is a unit of " + CategoryList(categories) +
-            "; give the category first";
-    return OperandsStatus::kUnknown;
-  }
   names_used = 2;
-  const std::string_view to = operands[1];
-  if (DigitsValue(to)) {
-    error = "error: " + Quoted(to) + " is an index, which needs the category: CATEGORY FROM TO";
-    return OperandsStatus::kUnknown;
-  }
-  const int category = categories.front();
-  if (!FindUnit(UnitCatalogue::Category(category), to)) {
-    if (const std::vector<int> elsewhere = CategoriesWithUnit(to); !elsewhere.empty()) {
-      error = "error: " + Quoted(first) + " is a unit of " +
-              std::string(UnitCatalogue::Category(category).ascii) + " and " + Quoted(to) + " of " +
-              CategoryList(elsewhere) + "; FROM and TO must be of one category";
-      return OperandsStatus::kUnknown;
-    }
-  }
-  return ResolveInCategory(category, first, to, units, error) ? OperandsStatus::kResolved
-                                                              : OperandsStatus::kUnknown;
+  return ResolveInferredUnits(first, operands[1], units, error) ? OperandsStatus::kResolved
+                                                                : OperandsStatus::kUnknown;
 }
 
 }  // namespace kanzaro::cli

@@ -136,6 +136,14 @@ ConversionResult ConvertUnits(const ConversionRequest& request) noexcept {
   return {status.Outcome, WriteNumber(computed.value, request.DecimalSeparator), 0};
 }
 
+ConvertedValue ConvertByFactor(double factor, std::string_view text,
+                               std::string_view decimal_separator) noexcept {
+  const ReadNumberResult x = ReadNumber(text, decimal_separator);
+  const Computed computed =
+      x.status != ReadStatus::kOk ? ReadFailure(x.status) : Finish(x.value * factor);
+  return {computed.Status(), computed.value, false};
+}
+
 ConvertedValue ConvertToValue(const ConversionRequest& request) noexcept {
   const Computed computed = Compute(request);
   return {computed.Status(), computed.value, computed.is_input_text};

@@ -77,4 +77,9 @@ struct ConvertedValue {
 };
 ConvertedValue ConvertToValue(const ConversionRequest& request) noexcept;
 
+// A value multiplied by a factor that no table lists (the ratio of two exact
+// definitions), read and checked as ConvertUnits reads and checks its input.
+ConvertedValue ConvertByFactor(double factor, std::string_view text,
+                               std::string_view decimal_separator) noexcept;
+
 }  // namespace kanzaro

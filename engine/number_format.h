@@ -33,6 +33,11 @@ struct NumberFormat {
 void AppendFormattedNumber(std::string& text, double value, NumberFormat format);
 std::string FormatNumber(double value, NumberFormat format);
 
+// C's "%.<decimals>e": one digit, the point, exactly `decimals` more digits
+// (trailing zeros kept), "e", a sign and at least two exponent digits
+// ("1.682e-05", "0.000e+00"). 0 <= decimals <= 16.
+std::string ExponentText(double value, int decimals);
+
 // The shortest text that reads back as `value` ("0.3048", "1e-06"), in the
 // form std::to_chars chooses.
 std::string ShortestText(double value);

@@ -1,169 +1,208 @@
-// Reading and writing number text with std::from_chars / std::to_chars, which
-// ignore the process locale (Qt sets it) and round correctly.
+// Reading and writing number text with the engine's own conversions, which
+// ignore the process locale (Qt sets it), round correctly and give the same
+// bytes with every C++ library.
 #include "engine/number_text.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
-#include <system_error>
+
+#include "engine/decimal_conversion.h"
+#include "engine/digit_chunks.h"
 
 namespace kanzaro {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Where the parts of a number text lie, once its shape has been checked.
-struct NumberShape {
-  bool negative = false;
-  std::size_t mantissa_begin = 0;  // first digit or separator, after the sign
-  std::size_t int_digits = 0;
-  std::size_t separator_pos = std::string_view::npos;
-  std::size_t separator_len = 0;
-  std::size_t frac_begin = 0;
-  std::size_t frac_digits = 0;
-  long long exponent = 0;  // saturated; only its sign and rough size matter
-};
+// Digits a 64-bit significand holds whatever they are.
+constexpr std::size_t kHeldDigits = 19;
 
-bool ParseShape(std::string_view text, std::string_view decimal_separator, NumberShape& shape) {
-  const std::size_t n = text.size();
-  std::size_t i = 0;
-  if (i < n && (text[i] == '+' || text[i] == '-')) {
-    shape.negative = text[i] == '-';
-    ++i;
+// The digits from p on, appended to `significand`; returns where they end.
+const char* TakeDigits(const char* p, const char* end, std::uint64_t& significand) {
+  for (; p != end; ++p) {
+    const auto digit = static_cast<unsigned char>(*p - '0');
+    if (digit > 9) break;
+    significand = significand * 10 + digit;
   }
-  shape.mantissa_begin = i;
-  while (i < n && IsDigit(text[i])) ++i;
-  shape.int_digits = i - shape.mantissa_begin;
-
-  std::size_t sep_len = 0;
-  if (i < n && text[i] == '.') {
-    sep_len = 1;
-  } else if (!decimal_separator.empty() && text.substr(i).starts_with(decimal_separator)) {
-    sep_len = decimal_separator.size();
-  }
-  if (sep_len != 0) {
-    shape.separator_pos = i;
-    shape.separator_len = sep_len;
-    i += sep_len;
-    shape.frac_begin = i;
-    while (i < n && IsDigit(text[i])) ++i;
-    shape.frac_digits = i - shape.frac_begin;
-  }
-  if (shape.int_digits + shape.frac_digits == 0) return false;
-
-  if (i < n && (text[i] == 'e' || text[i] == 'E')) {
-    ++i;
-    bool exp_negative = false;
-    if (i < n && (text[i] == '+' || text[i] == '-')) {
-      exp_negative = text[i] == '-';
-      ++i;
-    }
-    const std::size_t exp_begin = i;
-    long long exponent = 0;
-    for (; i < n && IsDigit(text[i]); ++i) {
-      if (exponent < 1'000'000'000) exponent = exponent * 10 + (text[i] - '0');
-    }
-    if (i == exp_begin) return false;
-    shape.exponent = exp_negative ? -exponent : exponent;
-  }
-  return i == n;
+  return p;
 }
 
-// The power of ten of the leading significant digit, for telling an overflow
-// from an underflow; the text holds at least one non-zero digit.
-long long LeadingDecimalExponent(std::string_view text, const NumberShape& shape) {
-  for (std::size_t k = 0; k < shape.int_digits; ++k) {
-    if (text[shape.mantissa_begin + k] != '0') {
-      return static_cast<long long>(shape.int_digits - k - 1) + shape.exponent;
-    }
-  }
-  for (std::size_t k = 0; k < shape.frac_digits; ++k) {
-    if (text[shape.frac_begin + k] != '0') return -static_cast<long long>(k + 1) + shape.exponent;
-  }
-  return 0;
+// The text from begin to end. The iterator-pair constructor of string_view
+// would do, but the C++ library of emscripten's WebAssembly build has none.
+std::string_view TextBetween(const char* begin, const char* end) {
+  return {begin, static_cast<std::size_t>(end - begin)};
+}
+
+// More digits than a significand holds: all of them, without the separator.
+[[gnu::noinline]] double LongMantissaToDouble(std::string_view integer, std::string_view fraction,
+                                              long long exponent) {
+  std::string digits(integer);
+  digits += fraction;
+  return DigitsToDouble(digits, exponent);
 }
 
 }  // namespace
 
-// The full grammar: a sign, the locale's separator, under- and overflow.
-ReadNumberResult number_text_detail::ReadByGrammar(std::string_view text,
-                                                   std::string_view decimal_separator) noexcept {
-  NumberShape shape;
-  if (!ParseShape(text, decimal_separator, shape)) return {ReadStatus::kNotANumber, 0.0};
+ReadNumberResult ReadNumber(std::string_view text, std::string_view decimal_separator) noexcept {
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  bool negative = false;
+  if (p != end && (*p == '+' || *p == '-')) {
+    negative = *p == '-';
+    ++p;
+  }
+  // The digits are gathered as they come; a significand of more than
+  // kHeldDigits digits wraps and is not used.
+  std::uint64_t significand = 0;
+  const char* const integer_begin = p;
+  p = TakeDigits(p, end, significand);
+  const char* const integer_end = p;
+  std::size_t separator = 0;
+  if (p != end && *p == '.') {
+    separator = 1;
+  } else if (!decimal_separator.empty() && std::string_view(p, static_cast<std::size_t>(end - p))
+                                               .starts_with(decimal_separator)) {
+    separator = decimal_separator.size();
+  }
+  p += separator;
+  const char* const fraction_begin = p;
+  if (separator != 0) p = TakeDigits(p, end, significand);
+  const char* const fraction_end = p;
+  const auto digit_count =
+      static_cast<std::size_t>((integer_end - integer_begin) + (fraction_end - fraction_begin));
+  if (digit_count == 0) return {ReadStatus::kNotANumber, 0.0};
 
-  // from_chars takes "-" but not "+", and only "." as the separator: a text
-  // with the locale's own separator is copied with "." in its place.
-  std::string_view digits = shape.negative ? text : text.substr(shape.mantissa_begin);
-  std::array<char, 128> small;
-  std::string large;
-  if (shape.separator_len != 0 && text[shape.separator_pos] != '.') {
-    const std::size_t size = text.size() + 1;
-    char* out = small.data();
-    if (size > small.size()) {
-      large.resize(size);
-      out = large.data();
+  long long exponent = 0;  // saturated; beyond it every value is zero or too large
+  if (p != end && (*p == 'e' || *p == 'E')) {
+    ++p;
+    bool exponent_negative = false;
+    if (p != end && (*p == '+' || *p == '-')) {
+      exponent_negative = *p == '-';
+      ++p;
     }
-    char* p = out;
-    if (shape.negative) *p++ = '-';
-    for (std::size_t i = shape.mantissa_begin; i < text.size(); ++i) {
-      if (i == shape.separator_pos) {
-        *p++ = '.';
-        i += shape.separator_len - 1;
-      } else {
-        *p++ = text[i];
-      }
+    const char* const exponent_begin = p;
+    for (; p != end && IsDigit(*p); ++p) {
+      if (exponent < 1'000'000'000) exponent = exponent * 10 + (*p - '0');
     }
-    digits = std::string_view(out, static_cast<std::size_t>(p - out));
+    if (p == exponent_begin) return {ReadStatus::kNotANumber, 0.0};
+    if (exponent_negative) exponent = -exponent;
   }
+  if (p != end) return {ReadStatus::kNotANumber, 0.0};
 
-  double value = 0.0;
-  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (ec == std::errc::result_out_of_range) {
-    if (LeadingDecimalExponent(text, shape) > 0) return {ReadStatus::kOutOfRange, 0.0};
-    return {ReadStatus::kOk, shape.negative ? -0.0 : 0.0};
-  }
-  if (ec != std::errc() || end != digits.data() + digits.size()) {
-    return {ReadStatus::kNotANumber, 0.0};
-  }
-  return {ReadStatus::kOk, value};
+  exponent -= fraction_end - fraction_begin;
+  const double magnitude =
+      digit_count <= kHeldDigits
+          ? DecimalToDoubleInline(significand, exponent)
+          : LongMantissaToDouble(TextBetween(integer_begin, integer_end),
+                                 TextBetween(fraction_begin, fraction_end), exponent);
+  if (std::isinf(magnitude)) return {ReadStatus::kOutOfRange, 0.0};
+  return {ReadStatus::kOk, negative ? -magnitude : magnitude};
 }
 
 namespace {
 
-// to_chars writes its exponent, when there is one, as "e" then a sign and two
-// or three digits: it is found from the end without a scan.
-char* ExponentMark(char* begin, char* end) {
-  for (std::ptrdiff_t back : {4, 5}) {
-    if (end - begin > back && end[-back] == 'e') return end - back;
-  }
-  return nullptr;
+char* Copy(std::string_view text, char* out) {
+  for (const char c : text) *out++ = c;
+  return out;
 }
 
-// The text WriteNumber writes, with "." as the separator, in `buffer`.
-[[gnu::always_inline]] inline std::string_view PointText(
-    double value, std::array<char, kMaxNumberTextBytes>& buffer) {
-  if (value == 0.0) return "0";  // also for -0.0
-  char* const begin = buffer.data();
-  const auto [end, ec] =
-      std::to_chars(begin, begin + buffer.size(), value, std::chars_format::general, 15);
-  if (ec != std::errc()) return {};  // not reached for finite doubles
-  if (char* const mark = ExponentMark(begin, end)) *mark = 'E';
-  return std::string_view(begin, static_cast<std::size_t>(end - begin));
+char* Repeat(char c, int count, char* out) {
+  for (int i = 0; i < count; ++i) *out++ = c;
+  return out;
+}
+
+// "E", a sign and at least two digits.
+char* WriteExponent(int exponent, char* out) {
+  *out++ = 'E';
+  *out++ = exponent < 0 ? '-' : '+';
+  const int magnitude = exponent < 0 ? -exponent : exponent;
+  if (magnitude < 10) *out++ = '0';
+  return out + WriteDigits(static_cast<std::uint64_t>(magnitude), out);
+}
+
+// Up to 17 digits and what follows them, to 24 bytes.
+void CopyWords(const char* from, char* to) { std::memcpy(to, from, 24); }
+
+// Not reached for the finite values the callers pass; spelled as C does.
+char* WriteNonFinite(double value, char* out) {
+  if (std::signbit(value)) *out++ = '-';
+  return Copy(std::isnan(value) ? "nan" : "inf", out);
 }
 
 // Where the "." of `digits` is to give way to the separator; npos when the
 // text stays as it is.
-std::size_t PointToReplace(std::string_view digits, std::string_view decimal_separator) {
-  if (decimal_separator.empty() || decimal_separator == ".") return std::string_view::npos;
+inline std::size_t PointToReplace(std::string_view digits, std::string_view decimal_separator) {
+  if (decimal_separator.empty() || (decimal_separator.size() == 1 && decimal_separator[0] == '.')) {
+    return std::string_view::npos;
+  }
   return digits.find('.');
 }
 
 }  // namespace
 
+namespace {
+
+// WriteGeneral's body, inline so that the common 15 digits get code of their
+// own with the chunk count and the copies known.
+[[gnu::always_inline]] inline char* WriteGeneralDigits(char* out, double value, int digits) {
+  if (!std::isfinite(value)) return WriteNonFinite(value, out);
+  if (value == 0.0) {
+    *out++ = '0';
+    return out;
+  }
+  if (std::signbit(value)) *out++ = '-';
+  const RoundedDecimal rounded = RoundToDigits(value, digits);
+  const int exponent = rounded.exponent;
+  // The digits, then slack: each form copies them in whole words and ends
+  // where the trailing zeros begin.
+  std::array<char, 48> scratch{};
+  const int chunks = (digits + 7) / 8;
+  WriteDigitChunks(rounded.significand, chunks, scratch.data());
+  const char* const figures = scratch.data() + 8 * chunks - digits;
+  const int count = digits - TrailingZeroDigits(scratch.data(), chunks);
+  if (exponent >= 0 && exponent < digits) {
+    const int integer = exponent + 1;
+    CopyWords(figures, out);
+    if (count <= integer) return out + integer;  // the zeros up to the point are there
+    out[integer] = '.';
+    CopyWords(figures + integer, out + integer + 1);
+    return out + count + 1;
+  }
+  if (exponent < 0 && exponent >= -4) {
+    out = Copy("0.", out);
+    out = Repeat('0', -exponent - 1, out);
+    CopyWords(figures, out);
+    return out + count;
+  }
+  CopyWords(figures, out + 1);
+  out[0] = out[1];
+  if (count == 1) return WriteExponent(exponent, out + 1);
+  out[1] = '.';
+  return WriteExponent(exponent, out + count + 1);
+}
+
+constexpr int kWindowDigits = 15;
+
+// The text WriteNumber writes, with "." as the separator, in `buffer`: one
+// copy of the writer made for 15 digits, which both callers share.
+[[gnu::noinline]] std::string_view PointText(double value,
+                                             std::array<char, kWriteGeneralRoom>& buffer) {
+  char* const end = WriteGeneralDigits(buffer.data(), value, kWindowDigits);
+  return std::string_view(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+}
+
+}  // namespace
+
+char* WriteGeneral(char* out, double value, int digits) {
+  return WriteGeneralDigits(out, value, digits);
+}
+
 void AppendNumber(std::string& text, double value, std::string_view decimal_separator) {
-  std::array<char, kMaxNumberTextBytes> buffer;
+  std::array<char, kWriteGeneralRoom> buffer;
   const std::string_view digits = PointText(value, buffer);
   const std::size_t point = PointToReplace(digits, decimal_separator);
   if (point == std::string_view::npos) {
@@ -176,7 +215,7 @@ void AppendNumber(std::string& text, double value, std::string_view decimal_sepa
 // Built from the digits directly in the usual case: a string made at once
 // costs fewer instructions than one appended to, and ConvertUnits runs here.
 std::string WriteNumber(double value, std::string_view decimal_separator) {
-  std::array<char, kMaxNumberTextBytes> buffer;
+  std::array<char, kWriteGeneralRoom> buffer;
   const std::string_view digits = PointText(value, buffer);
   if (PointToReplace(digits, decimal_separator) == std::string_view::npos) {
     return std::string(digits);

@@ -2,12 +2,9 @@
 // C library's locale. The caller hands in the decimal separator of its locale.
 #pragma once
 
-#include <charconv>
-#include <cmath>
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 namespace kanzaro {
 
@@ -22,34 +19,11 @@ struct ReadNumberResult {
   double value;  // meaningful with kOk
 };
 
-namespace number_text_detail {
-ReadNumberResult ReadByGrammar(std::string_view text, std::string_view decimal_separator) noexcept;
-}  // namespace number_text_detail
-
 // Accepts [+-] digits [sep digits] [(e|E) [+-] digits], where at least one
 // digit stands before the exponent and sep is "." or `decimal_separator`.
 // The value is correctly rounded; a magnitude too small for a double reads as
 // (signed) zero. Group separators, spaces, "nan", "inf" and hex are rejected.
-//
-// Inline, so that a conversion reads most numbers without a call frame of
-// their own. Most texts are what from_chars reads by itself: no "+", "." as
-// the separator, a finite value in range. A text it reads in full and finite
-// is one the grammar takes with the same value; everything else, including
-// "inf" and "nan", goes through the grammar.
-inline ReadNumberResult ReadNumber(std::string_view text,
-                                   std::string_view decimal_separator) noexcept {
-  // from_chars would read a separator such as "e" as the exponent mark.
-  const bool separator_may_be_exponent_mark =
-      !decimal_separator.empty() &&
-      (decimal_separator.front() == 'e' || decimal_separator.front() == 'E');
-  if (!separator_may_be_exponent_mark) {
-    double value = 0.0;
-    const char* const end = text.data() + text.size();
-    const auto [stop, ec] = std::from_chars(text.data(), end, value);
-    if (ec == std::errc() && stop == end && std::isfinite(value)) return {ReadStatus::kOk, value};
-  }
-  return number_text_detail::ReadByGrammar(text, decimal_separator);
-}
+ReadNumberResult ReadNumber(std::string_view text, std::string_view decimal_separator) noexcept;
 
 // The longest text WriteNumber produces ("-1.23456789012345E-308" and similar).
 inline constexpr std::size_t kMaxNumberTextBytes = 32;
@@ -63,5 +37,14 @@ std::string WriteNumber(double value, std::string_view decimal_separator);
 // in one buffer. Both take their digits from one routine; WriteNumber makes
 // its string at once, which is cheaper than appending to an empty one.
 void AppendNumber(std::string& text, double value, std::string_view decimal_separator);
+
+// The room WriteGeneral needs at `out`: more than its text, so that it can
+// move digits in whole words.
+inline constexpr std::size_t kWriteGeneralRoom = 48;
+
+// "%.<digits>G" as C writes it, with "E" as the exponent mark, "." as the
+// separator and "0" for both zeros, at `out`, which has kWriteGeneralRoom
+// bytes; returns the end. 1 <= digits <= 17.
+char* WriteGeneral(char* out, double value, int digits);
 
 }  // namespace kanzaro

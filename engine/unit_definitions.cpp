@@ -147,7 +147,14 @@ class ExactTables {
 }  // namespace
 
 ExactQuantity ExactValueOf(int category, int unit) {
-  const ExactValue& value = DefinitionOf(category, unit).value;
+  return QuantityOf(DefinitionOf(category, unit).value);
+}
+
+std::string ExpansionOf(const ExactQuantity& quantity, int significant) {
+  return ExpansionText(quantity, significant);
+}
+
+ExactQuantity QuantityOf(const ExactValue& value) {
   ExactQuantity quantity{BigUnsigned(1), BigUnsigned(1), value.PiPower()};
   for (const ExactValue::Term& term : value.Terms()) {
     const unsigned power = static_cast<unsigned>(std::abs(term.power));
@@ -187,7 +194,10 @@ std::string ExactRatioDigits(int category, int from, int to, int significant) {
 }
 
 std::string ExactRatioText(int category, int from, int to) {
-  const ExactQuantity ratio = ExactRatioOf(category, from, to);
+  return RatioText(ExactRatioOf(category, from, to));
+}
+
+std::string RatioText(const ExactQuantity& ratio) {
   const BigUnsigned divisor = GreatestCommonDivisor(ratio.numerator, ratio.denominator);
   const BigUnsigned numerator = BigUnsigned::Divide(ratio.numerator, divisor).quotient;
   const BigUnsigned denominator = BigUnsigned::Divide(ratio.denominator, divisor).quotient;

@@ -18,6 +18,13 @@ struct ExactQuantity {
   int pi_power = 0;
 };
 
+// An exact value as a fraction.
+ExactQuantity QuantityOf(const ExactValue& value);
+
+// The decimal expansion of a quantity, every digit when it ends, else cut
+// after `significant` significant digits and marked "..." (pi as an interval).
+std::string ExpansionOf(const ExactQuantity& quantity, int significant);
+
 // The value of one unit in the SI unit of its category (CategoryData::si_unit).
 // Preconditions: a factor category and a unit within it.
 ExactQuantity ExactValueOf(int category, int unit);
@@ -43,6 +50,9 @@ const FactorTable& ExactFactorTableOf(int category);
 // enters, always a fraction with pi in its place ("pi/180", "200/pi").
 // Preconditions as for ExactFactor.
 std::string ExactRatioText(int category, int from, int to);
+
+// ExactRatioText for any quantity.
+std::string RatioText(const ExactQuantity& ratio);
 
 // The decimal expansion of the exact ratio, every digit when it ends, else cut
 // (not rounded) after `significant` significant digits and marked "...".

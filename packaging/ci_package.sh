@@ -27,7 +27,7 @@ fail() {
 
 step "Tools for building and checking the package"
 tools=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev gzip file dpkg-dev
-       desktop-file-utils appstream groff-base)
+       desktop-file-utils appstream groff-base emscripten)
 missing=()
 for p in "${tools[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -40,7 +40,7 @@ fi
 
 step "Release build and the package"
 # The tests stay in the build so that the staged install proves they install nothing.
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKANZARO_WERROR=ON >/dev/null
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKANZARO_WERROR=ON -DKANZARO_WEB=ON >/dev/null
 cmake --build "$build"
 rm -f "$build"/kanzaro_*.deb
 (cd "$build" && cpack -G DEB)
@@ -70,6 +70,10 @@ expected=(
   usr/share/doc/kanzaro/copyright
   usr/share/doc/kanzaro/changelog.gz
   usr/share/doc/kanzaro/registry.reg
+  usr/share/kanzaro/web/kanzaro.html
+  usr/share/kanzaro/web/kanzaro.webmanifest
+  usr/share/kanzaro/web/kanzaro-sw.js
+  usr/share/kanzaro/web/kanzaro-256.png
 )
 for size in "${icon_sizes[@]}"; do
   expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
@@ -78,6 +82,21 @@ printf '%s\n' "${expected[@]}" | sort >"$work/expected"
 (cd "$stage" && find . ! -type d | sed 's|^\./||' | sort) >"$work/found"
 diff -u "$work/expected" "$work/found" || fail "the staged install differs from the list above"
 echo "application id $app_id: ${#expected[@]} files, as expected"
+
+step "The web page and its zip"
+grep -q 'http-equiv="Content-Security-Policy"' "$stage/usr/share/kanzaro/web/kanzaro.html" ||
+  fail "the installed web page has no Content-Security-Policy"
+zip=$build/kanzaro-web-$version.zip
+[ -f "$zip" ] || fail "no $zip"
+python3 - "$zip" "$version" <<'PY' || fail "the web zip does not hold the page's files"
+import sys, zipfile
+names = set(zipfile.ZipFile(sys.argv[1]).namelist())
+folder = "kanzaro-web-" + sys.argv[2] + "/"
+wanted = {folder + n for n in ("kanzaro.html", "kanzaro.webmanifest", "kanzaro-sw.js",
+                               "kanzaro-256.png", "LICENSE")}
+sys.exit(0 if names == wanted else f"{sorted(names)} != {sorted(wanted)}")
+PY
+echo "$(basename "$zip"): the page, its manifest, service worker, icon and LICENSE"
 
 step "Desktop entry, metainfo and icons"
 desktop-file-validate "$stage/usr/share/applications/$app_id.desktop"
@@ -140,6 +159,7 @@ status=0
 QT_QPA_PLATFORM=offscreen timeout 5 kanzaro >/dev/null 2>&1 || status=$?
 [ "$status" -eq 124 ] || fail "kanzaro ended with status $status within 5 s"
 echo "kanzaro started and kept its window open"
+[ -s /usr/share/kanzaro/web/kanzaro.html ] || fail "the web page is not installed"
 
 step "Remove the package"
 DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq kanzaro >/dev/null

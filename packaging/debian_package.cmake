@@ -26,6 +26,7 @@ and temperature.
 .
 The package holds the window, kanzaro, whose texts are in Japanese, and the
 command kanzaro-convert, which makes the same conversions in a terminal or a
-script, with completion for bash, zsh and fish.")
+script, with completion for bash, zsh and fish. The same converter as one web
+page for any browser, offline, is in /usr/share/kanzaro/web/kanzaro.html.")
 
 include(CPack)

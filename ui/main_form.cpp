@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <string_view>
 #include <utility>
@@ -123,66 +124,58 @@ void main_form::SetConvertCaption(const QString& caption) {
 void main_form::BuildControls() {
   setWindowTitle(Utf8(kAppTitle));
   setWindowIcon(AppIcon());
-  setFixedSize(Px(3705), Px(2970));
+  setFixedSize(Px(kMainFormWidth), Px(kMainFormHeight));
   // The application's face, also when the window is made without the
   // program's start-up (as the tests make it).
   setFont(JapaneseFont());
 
-  // Every control, in tab order (the labels take no focus): its designer
-  // name; left, top, width, height in twips; the caption of a label or a
-  // button; the tooltip, which a screen reader also gives; and for a list or
-  // a box the label that names it.
-  const struct {
-    QWidget* control;
-    const char* name;
-    QRect geometry;
-    const char* caption;
-    const char* tooltip;
-    QLabel* named_by;
-  } controls[] = {
-      // clang-format off
-      {Combo1,   "Combo1",   TwipRect(120,  480,  1935, 300), nullptr,               "単位の分類を指定します",       Label1},
-      {Text1,    "Text1",    TwipRect(120,  1320, 1935, 270), nullptr,               "変換元の数値を入力します",     Label2},
-      {Combo2,   "Combo2",   TwipRect(2280, 1320, 1335, 300), nullptr,               "変換元の単位を指定します",     Label3},
-      {Combo3,   "Combo3",   TwipRect(2280, 2040, 1335, 300), nullptr,               "変換結果の単位を指定します",   Label5},
-      {Command3, "Command3", TwipRect(120,  2520, 3495, 375), kConvertPromptCaption, "Let' Go!!",                    nullptr},
-      {Command1, "Command1", TwipRect(2280, 120,  1335, 375), "終了",                "アプリケーションを終了します", nullptr},
-      {Command2, "Command2", TwipRect(2280, 480,  1335, 375), "ﾊﾞｰｼﾞｮﾝ情報",         "アプリケーション情報です",     nullptr},
-      {Text2,    "Text2",    TwipRect(120,  2040, 1935, 270), nullptr,               "変換結果が自動で入力されます", Label4},
-      {Label1,   "Label1",   TwipRect(120,  240,  855,  255), " 分類",               nullptr,                        nullptr},
-      {Label2,   "Label2",   TwipRect(120,  1080, 855,  255), "変換元",              nullptr,                        nullptr},
-      {Label3,   "Label3",   TwipRect(2280, 1080, 1215, 255), "単位",                nullptr,                        nullptr},
-      {Label4,   "Label4",   TwipRect(120,  1800, 855,  255), "変換結果",            nullptr,                        nullptr},
-      {Label5,   "Label5",   TwipRect(2280, 1800, 1215, 255), "単位(変換)",          nullptr,                        nullptr},
-      // clang-format on
+  // The designer names of the members; every row of kMainFormControls names one.
+  const std::pair<std::string_view, QWidget*> members[] = {
+      {"Combo1", Combo1},     {"Text1", Text1},       {"Combo2", Combo2},     {"Combo3", Combo3},
+      {"Command3", Command3}, {"Command1", Command1}, {"Command2", Command2}, {"Text2", Text2},
+      {"Label1", Label1},     {"Label2", Label2},     {"Label3", Label3},     {"Label4", Label4},
+      {"Label5", Label5},
   };
-  for (const auto& row : controls) {
-    row.control->setObjectName(QString::fromLatin1(row.name));
-    row.control->setGeometry(row.geometry);
-    if (auto* label = qobject_cast<QLabel*>(row.control)) label->setText(Utf8(row.caption));
-    if (auto* button = qobject_cast<QPushButton*>(row.control)) {
+  static_assert(std::size(kMainFormControls) == std::size(members));
+  const auto member = [&members](const char* name) {
+    const auto* found = std::find_if(std::begin(members), std::end(members),
+                                     [name](const auto& entry) { return entry.first == name; });
+    if (found == std::end(members)) qFatal("main_form has no control %s", name);
+    return found->second;
+  };
+
+  // Every control, in tab order (the labels take no focus): its place in
+  // twips, the caption of a label or a button, the tooltip, which a screen
+  // reader also gives, and for a list or a box the label that names it.
+  for (const MainFormControl& row : kMainFormControls) {
+    QWidget* control = member(row.name);
+    control->setObjectName(QString::fromLatin1(row.name));
+    control->setGeometry(TwipRect(row.left, row.top, row.width, row.height));
+    if (auto* label = qobject_cast<QLabel*>(control)) label->setText(Utf8(row.caption));
+    if (auto* button = qobject_cast<QPushButton*>(control)) {
       // A button is announced by its caption.
       button->setText(Utf8(row.caption));
       button->setAccessibleName(button->text());
+      button->setDefault(row.default_button);
     }
-    if (row.tooltip) Describe(row.control, row.tooltip);
+    // Locked: the text can be focused and selected but not changed.
+    if (auto* box = qobject_cast<QLineEdit*>(control)) box->setReadOnly(row.locked);
+    if (row.tooltip) Describe(control, row.tooltip);
   }
   // Second, once every label has its caption: lists and boxes are announced by
   // the label above them, read without the leading space of " 分類".
   QWidget* previous = nullptr;
-  for (const auto& row : controls) {
+  for (const MainFormControl& row : kMainFormControls) {
+    QWidget* control = member(row.name);
     if (row.named_by) {
-      row.named_by->setBuddy(row.control);
-      row.control->setAccessibleName(row.named_by->text().trimmed());
+      auto* label = static_cast<QLabel*>(member(row.named_by));
+      label->setBuddy(control);
+      control->setAccessibleName(label->text().trimmed());
     }
-    if (row.control->focusPolicy() == Qt::NoFocus) continue;
-    if (previous) setTabOrder(previous, row.control);
-    previous = row.control;
+    if (control->focusPolicy() == Qt::NoFocus) continue;
+    if (previous) setTabOrder(previous, control);
+    previous = control;
   }
-
-  // Locked: the text can be focused and selected but not changed.
-  Text2->setReadOnly(true);
-  Command3->setDefault(true);
 
   Combo1->setFocus();
 }
@@ -258,11 +251,11 @@ void main_form::Combo3_Click() { Module1::ResetConvertCaption(*this); }
 
 void main_form::Command3_Click() {
   if (Combo1->currentText().isEmpty()) {
-    prompter_.ShowMessage(this, Utf8("分類を指定してください"));
+    prompter_.ShowMessage(this, Utf8(kNoCategoryPrompt));
     return;
   }
   if (Text1->text().isEmpty()) {
-    prompter_.ShowMessage(this, Utf8("変換元に数値を入力してください"));
+    prompter_.ShowMessage(this, Utf8(kNoInputPrompt));
     return;
   }
   Module1::ConvertUnits(*this);

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "ui/message_prompter.h"
+#include "window_texts/main_form_controls.h"
 
 class QComboBox;
 class QKeyEvent;
@@ -15,10 +16,6 @@ class QLineEdit;
 class QPushButton;
 
 namespace kanzaro {
-
-// The two captions of the convert button, which doubles as the status display.
-inline constexpr char kConvertPromptCaption[] = "単位換算しますのでここを押してください";
-inline constexpr char kConvertFinishedCaption[] = "単位換算が終了しました";
 
 // A QDialog for its default-button handling. There is one instance for the
 // whole run; create it with new: closing it destroys it (WA_DeleteOnClose).

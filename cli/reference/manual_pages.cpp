@@ -6,6 +6,7 @@
 #include "cli/line_reader.h"
 #include "cli/option_table.h"
 #include "cli/text_fields.h"
+#include "cli/unit_messages.h"
 #include "engine/catalogue.h"
 #include "kanzaro/app_info.h"
 
@@ -107,6 +108,7 @@ std::string FillManualPage(std::string_view page) {
       {"@PAIR_COUNT@", std::to_string(UnitCatalogue::kFactorPairCount)},
       {"@LINE_BYTES@", std::to_string(LineReader::kMaxLineBytes)},
       {"@PROJECT_VERSION@", std::string(kVersionText)},
+      {"@UNIT_NAME_RULES@", RoffText(kUnitNameRulesText)},
   };
   return FillFields(page, fields);
 }

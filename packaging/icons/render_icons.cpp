@@ -1,6 +1,9 @@
 // Build-time tool: draws the program's SVG icon into square PNGs of the sizes
 // that the desktop's icon theme asks for, or into one Windows .ico holding
-// several sizes, so every size comes from one drawing.
+// several sizes, or the installer's welcome picture, so every picture comes
+// from one drawing; and writes the pixels of committed PNGs as raw RGBA,
+// which the window reads at start without Qt's image readers.
+#include <QByteArray>
 #include <QFile>
 #include <QImage>
 #include <QList>
@@ -19,6 +22,7 @@ int Usage() {
   std::fputs(
       "usage: render_icons SOURCE.svg SIZE OUTPUT.png [SIZE OUTPUT.png]...\n"
       "       render_icons --ico OUTPUT.ico SOURCE.svg SIZE [SIZE]...\n"
+      "       render_icons --rgba INPUT.png OUTPUT.rgba [INPUT.png OUTPUT.rgba]...\n"
       "       render_icons --wizard OUTPUT.bmp SOURCE.svg\n",
       stderr);
   return 2;
@@ -75,6 +79,29 @@ int RenderIco(int argc, char* argv[]) {
   return 0;
 }
 
+// Rows from the top, four bytes a pixel (red, green, blue, alpha, not
+// premultiplied), no header.
+int WriteRgba(int argc, char* argv[]) {
+  for (int i = 2; i + 1 < argc; i += 2) {
+    const QImage picture(QString::fromLocal8Bit(argv[i]));
+    if (picture.isNull()) {
+      std::fprintf(stderr, "render_icons: %s is not a picture that can be read\n", argv[i]);
+      return 1;
+    }
+    const QImage rgba = picture.convertToFormat(QImage::Format_RGBA8888);
+    QByteArray pixels;
+    for (int y = 0; y < rgba.height(); ++y) {
+      pixels.append(reinterpret_cast<const char*>(rgba.constScanLine(y)), 4 * rgba.width());
+    }
+    QFile file(QString::fromLocal8Bit(argv[i + 1]));
+    if (!file.open(QIODevice::WriteOnly) || file.write(pixels) != pixels.size() || !file.flush()) {
+      std::fprintf(stderr, "render_icons: cannot write %s\n", argv[i + 1]);
+      return 1;
+    }
+  }
+  return 0;
+}
+
 int RenderWizard(char* argv[]) {
   const QImage picture = kanzaro::DrawWizardPicture(QString::fromLocal8Bit(argv[3]));
   if (picture.isNull()) {
@@ -91,6 +118,9 @@ int RenderWizard(char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  if (argc >= 4 && argc % 2 == 0 && QString::fromLatin1(argv[1]) == QLatin1String("--rgba")) {
+    return WriteRgba(argc, argv);
+  }
   if (argc == 4 && QString::fromLatin1(argv[1]) == QLatin1String("--wizard")) {
     return RenderWizard(argv);
   }

@@ -45,7 +45,7 @@ TEST(RunCommandLine, StreamsAndExitStatuses) {
       {"batch", {"--batch"}, "angle\tdeg\trad\t180\n",
        0, "3.14159274\n", ""},
       {"batch with a bad line", {"--batch"}, "angle\tdeg\trad\t180\nangle\tdeg\n",
-       1, "3.14159274\nerror: expected 4 TAB-separated fields (CATEGORY FROM TO VALUE), got 2\n", ""},
+       1, "3.14159274\nerror: expected 4 TAB-separated fields (CATEGORY FROM TO VALUE) or 3 (FROM TO VALUE), got 2\n", ""},
       // Echoed names can neither drive the terminal nor carry broken UTF-8.
       {"C1 control in a category", {"\xC2\x9B" "31m", "m", "km", "1"}, "",
        1, "", "error: unknown category or unit \"\\xC2\\x9B31m\"\n"},
@@ -68,7 +68,7 @@ TEST(RunCommandLine, StreamsAndExitStatuses) {
       {"exact, unknown category", {"--exact", "xyz", "m", "mm", "1"}, "",
        1, "", "error: unknown category or unit \"xyz\"\n"},
       {"explain, unknown unit", {"--explain", "length", "km", "kg"}, "",
-       1, "", "error: unknown unit \"kg\" in length; did you mean km?\n"},
+       1, "", "error: unknown unit \"kg\" in length; \"kg\" has the dimension kg (a mass)"},
       {"explain temperature", {"--explain", "temperature", "K", "degC"}, "",
        0, "formula steps  subtract 273.15\ntrusted digits 15\n", ""},
       {"exact alone", {"--exact"}, "", 2, "", "--exact goes with"},

@@ -28,6 +28,8 @@ TEST(NormalizeName, MapsCompatibilityFormsToPlainOnes) {
       {"voiced u",                "ｳﾞ",                 "ヴ"},
       {"lone sound mark",         "ﾟC",                 "\u309AC"},
       {"every middle dot",        "a·b∙c⋅d・e･f",        "a・b・c・d・e・f"},
+      {"the bullet as a dot",     "N•m",                 "N・m"},
+      {"degree look-alikes",      "ºC ˚F °K",            "°C °F °K"},
       {"degree symbols",          "℃ ℉",                "°C °F"},
       {"Kelvin and micro signs",  "\u212A \u00B5m",     "K \u03BCm"},
       {"unit squares",            "㎜㎝㎞㎡㎥㎫",         "mmcmkmm2m3MPa"},

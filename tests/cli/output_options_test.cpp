@@ -57,26 +57,27 @@ TEST(OutputOptions, RecordsEchoTheRequest) {
   // clang-format off
   const Case cases[] = {
       {"tsv values", {"--format", "tsv", "length", "km", "mile", "1", "x"}, "",
-       1, "length\tkm\tmile\t1\t0.621371192\tok\t\n"
-          "length\tkm\tmile\tx\t\terror\tnot a number (文字列は入力できません)\n"},
+       1, "length\tkm\tmile\t1\t0.621371192\tok\t\tlisted\t\n"
+          "length\tkm\tmile\tx\t\terror\tnot a number (文字列は入力できません)\tlisted\t\n"},
       {"csv column", {"--format", "csv", "長さ", "km", "mile"}, "1\n\"1,5\"\n",
-       1, "長さ,km,mile,1,0.621371192,ok,\n"
-          "長さ,km,mile,\"\"\"1,5\"\"\",,error,not a number (文字列は入力できません)\n"},
+       1, "長さ,km,mile,1,0.621371192,ok,,listed,\n"
+          "長さ,km,mile,\"\"\"1,5\"\"\",,error,not a number (文字列は入力できません),listed,\n"},
       {"json batch", {"--batch", "--format", "json"}, "length\tkm\tmile\t1\nlength\tkm\n",
        1, "{\"category\":\"length\",\"from\":\"km\",\"to\":\"mile\",\"value\":\"1\","
-          "\"result\":\"0.621371192\",\"status\":\"ok\",\"message\":\"\"}\n"
+          "\"result\":\"0.621371192\",\"status\":\"ok\",\"message\":\"\",\"basis\":\"listed\",\"reference\":\"\"}\n"
           "{\"category\":\"length\",\"from\":\"km\",\"to\":\"\",\"value\":\"\",\"result\":\"\","
           "\"status\":\"error\",\"message\":\"expected 4 TAB-separated fields (CATEGORY FROM TO "
-          "VALUE), got 2\"}\n"},
+          "VALUE) or 3 (FROM TO VALUE), got 2\",\"basis\":\"\",\"reference\":\"\"}\n"},
       // A fifth field's TAB never reaches a TSV field.
       {"tsv batch, tab in value", {"--batch", "--format", "tsv"}, "length\tkm\tmile\t1\t2\n",
        1, "length\tkm\tmile\t1\\x092\t\terror\texpected 4 TAB-separated fields (CATEGORY FROM TO "
-          "VALUE), got 5\n"},
+          "VALUE) or 3 (FROM TO VALUE), got 5\t\t\n"},
       {"json, quote and backslash", {"--format", "json", "length", "km", "mile", "\"\\"}, "",
        1, "{\"category\":\"length\",\"from\":\"km\",\"to\":\"mile\",\"value\":\"\\\"\\\\\","
-          "\"result\":\"\",\"status\":\"error\",\"message\":\"not a number (文字列は入力できません)\"}\n"},
+          "\"result\":\"\",\"status\":\"error\",\"message\":\"not a number (文字列は入力できません)\","
+          "\"basis\":\"listed\",\"reference\":\"\"}\n"},
       {"tsv with digits", {"--format", "tsv", "--digits", "auto", "volume", "USgal", "m3", "1"}, "",
-       0, "volume\tUSgal\tm3\t1\t0.003785\tok\t\n"},
+       0, "volume\tUSgal\tm3\t1\t0.003785\tok\t\tlisted\t\n"},
   };
   // clang-format on
   for (const Case& c : cases) Check(c);
@@ -93,11 +94,11 @@ TEST(OutputOptions, AllUnitsInCatalogueOrder) {
        1, "100 ﾟC\n212 ﾟF\n373.15 K\nerror: not a number (文字列は入力できません)\n"
           "error: not a number (文字列は入力できません)\nerror: not a number (文字列は入力できません)\n"},
       {"csv", {"--all", "--format", "csv", "--notation", "eng", "time", "h", "1"}, "",
-       0, "time,h,s,1,3.6E+03,ok,\ntime,h,min,1,60E+00,ok,\ntime,h,h,1,1E+00,ok,\n"
-          "time,h,d,1,41.666667E-03,ok,\n"},
+       0, "time,h,s,1,3.6E+03,ok,,listed,\ntime,h,min,1,60E+00,ok,,listed,\n"
+          "time,h,h,1,1E+00,ok,,listed,\ntime,h,d,1,41.666667E-03,ok,,listed,\n"},
       {"category inferred from FROM", {"--all", "--format", "tsv", "grad", "1"}, "",
-       0, "angle\tgrad\tdeg\t1\t0.9\tok\t\nangle\tgrad\trad\t1\t0.015707963\tok\t\n"
-          "angle\tgrad\tgrad\t1\t1\tok\t\n"},
+       0, "angle\tgrad\tdeg\t1\t0.9\tok\t\tlisted\t\nangle\tgrad\trad\t1\t0.015707963\tok\t\tlisted\t\n"
+          "angle\tgrad\tgrad\t1\t1\tok\t\tlisted\t\n"},
       {"no value", {"--all", "angle", "deg"}, "", 2, ""},
       {"unknown FROM", {"--all", "angle", "zz", "1"}, "", 1, ""},
   };
@@ -116,7 +117,7 @@ TEST(OutputOptions, Encodings) {
       {"cp932 out", {"--encoding", "cp932", "--all", "time", "d", "1"}, "",
        0, "86400 \x95\x62(s)\n1440 \x95\xAA(min)\n24 \x8E\x9E(h)\n1 \x93\xFA(d)\n"},
       {"cp932 records echo", {"--batch", "--encoding", "cp932", "--format", "csv"},
-       cp932_line.c_str(), 0, "\x92\xB7\x82\xB3,km,mile,1,0.621371192,ok,\n"},
+       cp932_line.c_str(), 0, "\x92\xB7\x82\xB3,km,mile,1,0.621371192,ok,,listed,\n"},
       {"utf-8-bom writes the mark once", {"--encoding", "utf-8-bom", "length", "km", "mile", "1", "2"},
        "", 0, "\xEF\xBB\xBF" "0.621371192\n1.242742384\n"},
       {"a mark on input is skipped", {"--batch"}, "\xEF\xBB\xBF長さ\tkm\tmile\t1\n", 0, "0.621371192\n"},

@@ -10,7 +10,7 @@ import json
 import subprocess
 import sys
 
-FIELDS = ["category", "from", "to", "value", "result", "status", "message"]
+FIELDS = ["category", "from", "to", "value", "result", "status", "message", "basis", "reference"]
 
 
 def run(args, data=b""):
@@ -36,6 +36,7 @@ LINES = [
     b"length\tkm",
     b"len\xffgth\tkm\tmile\t1",
     "時間\t秒(s)\t日(d)\t86400".encode(),
+    b"pressure\tbar\tMPa\t1",
     b"",
 ]
 BATCH = b"".join(line + b"\n" for line in LINES)
@@ -47,11 +48,13 @@ check("plain: one line per input line", len(plain_lines) == len(LINES))
 status, out = run(["--batch", "--format", "csv"], BATCH)
 rows = list(csv.reader(io.StringIO(out.decode(), newline="")))
 check("csv: one record per input line", len(rows) == len(LINES))
-check("csv: seven fields each", all(len(row) == len(FIELDS) for row in rows))
+check("csv: every field each", all(len(row) == len(FIELDS) for row in rows))
 check("csv: the value with comma and quotes", rows[2][3] == '1,5 "x"')
 check("csv: the fifth field's TAB is escaped", rows[3][3] == "1\\x092")
 check("csv: bad bytes escaped", rows[5][0] == "len\\xFFgth")
 check("csv: Japanese names echoed", rows[6][:3] == ["時間", "秒(s)", "日(d)"])
+check("csv: a listed factor said so", rows[0][7] == "listed")
+check("csv: a unit outside the catalogue by its definition", rows[7][4:] == ["0.1", "ok", "", "definition", ""])
 for row, line in zip(rows, plain_lines):
     if row[5] == "ok":
         check("csv: result as plain", row[4] == line)
@@ -66,7 +69,7 @@ check("json: same values as csv", [[o[f] for f in FIELDS] for o in objects] == r
 
 status, out = run(["--batch", "--format", "tsv"], BATCH)
 tsv = [line.split("\t") for line in out.decode().split("\n")[:-1]]
-check("tsv: seven fields on every line", all(len(fields) == len(FIELDS) for fields in tsv))
+check("tsv: every field on every line", all(len(fields) == len(FIELDS) for fields in tsv))
 check("tsv: same values as csv", tsv == rows)
 
 # The encodings hold the same records.

@@ -90,11 +90,12 @@ TEST(UnitAliases, CommonSpellingsMeanTheirUnits) {
       {"kgf・m", "moment", "kgf.m"},         {"kgf･m", "moment", "kgf.m"},
       {"kgf-m", "moment", "kgf.m"},          {"N·m", "moment", "N.m"},
       {"Nm", "moment", "N.m"},               {"kp", "force", "kgf"},
-      {"ppg", "density", "lb/USgal"},
+      {"ppg", "density", "lb/USgal"},        {"at", "pressure", "kgf/cm2"},
+      {"gradian", "angle", "grad"},
   };
   // The near ones that are not the same unit stay unknown.
   const Case near_misses[] = {
-      {"Torr", "pressure", ""}, {"tonf", "force", ""}, {"at", "pressure", ""},
+      {"Torr", "pressure", ""}, {"tonf", "force", ""},
       {"imp gal", "volume", ""},
   };
   // clang-format on

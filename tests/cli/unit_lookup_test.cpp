@@ -59,7 +59,7 @@ TEST(FindUnit, MatchesIndexDisplayTextAndAsciiSpelling) {
       {kLength, "8", std::nullopt},
       {kAngle, "3", std::nullopt},
       {kLength, "mile", length::kMile},
-      {kLength, "MM", length::kMm},  // typed in capitals
+      {kLength, "MM", std::nullopt},  // Mm or mm: case decides the prefix
       {kLength, "KM", length::kKm},
       {kLength, "Km", length::kKm},
       {kLength, "ｋｍ", length::kKm},
@@ -68,7 +68,7 @@ TEST(FindUnit, MatchesIndexDisplayTextAndAsciiSpelling) {
       {kLength, "Mile", length::kMile},
       {kVolume, "US gal", volume::kUsGal},
       {kVolume, "USgal", volume::kUsGal},
-      {kVolume, "US  gal", std::nullopt},
+      {kVolume, "US  gal", volume::kUsGal},  // spaces between factors are one
       {kPressure, "Pa", pressure::kPa},
       {kMoment, "kgf･m", moment::kKgfM},
       {kMoment, "kgf.m", moment::kKgfM},
@@ -96,7 +96,7 @@ TEST(FindUnit, MatchesIndexDisplayTextAndAsciiSpelling) {
       {kPressure, "PSI", pressure::kLbfPerIn2},
       {kPressure, "ｋｇｆ／ｃｍ２", pressure::kKgfPerCm2},
       {kPressure, "kgf/cm²", pressure::kKgfPerCm2},
-      {kPressure, "MPA", pressure::kMPa},
+      {kPressure, "MPA", std::nullopt},  // MPa or mPa
       {kPressure, "mpa", std::nullopt},  // millipascal, never MPa
       {kPressure, "mPa", std::nullopt},
       {kPressure, "mmaq", pressure::kMmH2O},
@@ -108,7 +108,7 @@ TEST(FindUnit, MatchesIndexDisplayTextAndAsciiSpelling) {
       {kViscosity, "MPa.s", std::nullopt},  // not cP
       {kViscosity, "pa·s", viscosity::kPaS},
       {kKinematicViscosity, "ｃＳｔ", kinematic_viscosity::kCSt},
-      {kTime, "（s）", std::nullopt},
+      {kTime, "（s）", time::kSecond},
       {kTime, "秒（s）", time::kSecond},
       {kTime, "HR", time::kHour},
       {kAngle, "°", angle::kDeg},
@@ -147,10 +147,14 @@ TEST(ResolveUnits, NamesTheNameItDoesNotKnow) {
       {"length", "xyz", "mile", "error: unknown unit \"xyz\" in length"},
       {"length", "km", "xyz", "error: unknown unit \"xyz\" in length"},
       {"length", "8", "0", "error: unknown unit \"8\" in length"},
-      {"time", "s", "kg", "error: unknown unit \"kg\" in time"},
+      {"time", "s", "kg",
+       "error: unknown unit \"kg\" in time; \"kg\" has the dimension kg (a mass), which is no "
+       "category's; a weight is a force: kgf, tf, lbf, N"},
       {"length", "kmm", "m", "error: unknown unit \"kmm\" in length; did you mean km?"},
       {"lenght", "km", "m", "error: unknown category \"lenght\"; did you mean length?"},
-      {"pressure", "mpa", "Pa", "error: unknown unit \"mpa\" in pressure; did you mean MPa?"},
+      {"pressure", "mpa", "Pa",
+       "error: unknown unit \"mpa\" in pressure; \"mpa\" could be MPa or mPa, of different sizes; "
+       "write it in the case of the one meant"},
       {"length", "kPa", "m",
        "error: unknown unit \"kPa\" in length; \"kPa\" is a unit of pressure"},
       {"length", "\u202Ekm", "m",

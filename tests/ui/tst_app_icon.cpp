@@ -3,6 +3,8 @@
 // of 150 % or 200 % gets is the picture of its own size, not a stretched one.
 // tst_app_icon_drawing and tst_windows_icon check the committed pictures
 // against the drawing they come from.
+#include <QByteArray>
+#include <QFile>
 #include <QImage>
 #include <QSet>
 #include <QtTest>
@@ -18,6 +20,7 @@ class tst_app_icon : public QObject {
   void thirtyTwoPixelsWithAPalette_data();
   void thirtyTwoPixelsWithAPalette();
   void everySize();
+  void startIconOffersTheStartSizes();
   void pictureForTheScreensPixels_data();
   void pictureForTheScreensPixels();
 };
@@ -75,6 +78,28 @@ void tst_app_icon::everySize() {
     const QImage committed(kanzaro::AppIconPath(size));
     QCOMPARE(Pixels(picture), Pixels(committed));
   }
+}
+
+// The icon a window starts with: fewer sizes, the same pictures, read from
+// raw pixels that match the PNGs.
+void tst_app_icon::startIconOffersTheStartSizes() {
+  const QIcon icon = kanzaro::AppStartIcon();
+  QList<QSize> squares;
+  for (const int size : kanzaro::AppStartIconSizes()) {
+    QVERIFY(kanzaro::AppIconSizes().contains(size));
+    squares.append(QSize(size, size));
+    const QImage committed(kanzaro::AppIconPath(size));
+    QFile raw(kanzaro::AppStartIconRgbaPath(size));
+    QVERIFY2(raw.open(QIODevice::ReadOnly), qPrintable(raw.fileName()));
+    const QByteArray pixels = raw.readAll();
+    QCOMPARE(pixels.size(), qsizetype{4} * size * size);
+    const QImage rgba(reinterpret_cast<const uchar*>(pixels.constData()), size, size, 4 * size,
+                      QImage::Format_RGBA8888);
+    QCOMPARE(Pixels(rgba), Pixels(committed));
+    const QImage picture = icon.pixmap(QSize(size, size), 1.0).toImage();
+    QCOMPARE(Pixels(picture), Pixels(committed));
+  }
+  QCOMPARE(icon.availableSizes(), squares);
 }
 
 void tst_app_icon::pictureForTheScreensPixels_data() {

@@ -19,22 +19,25 @@
 #include "kanzaro/app_info.h"
 #include "registry/sys_info_locations.h"
 #include "registry/system_registry_store.h"
-#include "ui/about/about_texts.h"
 #include "ui/app_icon.h"
 #include "ui/japanese_application.h"
 #include "ui/platform_texts.h"
 #include "ui/system_colours.h"
 #include "ui/twips.h"
+#include "window_texts/about_texts.h"
 
 namespace kanzaro {
 namespace {
 
-constexpr char kInitialCaption[] = "ﾊﾞｰｼﾞｮﾝ情報";
-constexpr char kCaptionSuffix[] = "のﾊﾞｰｼﾞｮﾝ情報";
-constexpr char kSysInfoCaption[] = "ｼｽﾃﾑ情報(&S)...";
-constexpr char kSysInfoAccessibleName[] = "ｼｽﾃﾑ情報(S)...";
-constexpr char kUnavailable[] = "現時点ではｼｽﾃﾑ情報を使用できません";
-constexpr char kTitleFont[] = "ＭＳ Ｐゴシック";
+// The dialog's own captions; its credits and notices keep their namespace.
+using about_texts::kCaptionSuffix;
+using about_texts::kInitialCaption;
+using about_texts::kOkCaption;
+using about_texts::kSysInfoAccessibleName;
+using about_texts::kSysInfoCaption;
+using about_texts::kTitleFont;
+using about_texts::kUnavailable;
+using about_texts::kVersionLead;
 
 void SetTextColour(QLabel* label, const QColor& colour) {
   QPalette palette = label->palette();
@@ -124,7 +127,7 @@ void frmAbout::BuildControls() {
   setWindowIcon(icon);
   setFont(JapaneseFont());  // as the program's start-up sets it for every widget
 
-  PlaceButton(cmdOK, "cmdOK", QStringLiteral("OK"), QStringLiteral("OK"),
+  PlaceButton(cmdOK, "cmdOK", QString::fromUtf8(kOkCaption), QString::fromUtf8(kOkCaption),
               TwipRect(4440, 2400, 1310, 345));
   cmdOK->setDefault(true);
 
@@ -210,7 +213,8 @@ void frmAbout::Form_Load() {
   const QString title = QString::fromUtf8(kAppTitle);
   setWindowTitle(title + QString::fromUtf8(kCaptionSuffix));
   lblVersion->setText(
-      QStringLiteral("Ver. %1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
+      QString::fromUtf8(kVersionLead) +
+      QStringLiteral("%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
   lblTitle->setText(title);
 }
 
