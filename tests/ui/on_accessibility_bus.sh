@@ -3,13 +3,23 @@
 # display (Xvfb) and a D-Bus session of its own, with the AT-SPI bus and
 # registry, and Qt's AT-SPI bridge on without a screen reader running.
 #   on_accessibility_bus.sh PROGRAM [ARGUMENT...]
-# Needs xvfb-run, dbus-run-session, gdbus and at-spi2-core.
+# Needs Xvfb, dbus-run-session, gdbus and at-spi2-core.
 set -euo pipefail
 # The bus's socket lives there; other runs on the machine keep theirs apart.
 runtime=$(mktemp -d)
-trap 'rm -rf "$runtime"' EXIT
 export XDG_RUNTIME_DIR=$runtime
-xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- bash -c '
+# An X server on a display number it picks itself: two runs never race for one.
+exec 3>"$runtime/display"
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$runtime"' EXIT
+for _ in $(seq 100); do
+  [ -s "$runtime/display" ] && break
+  sleep 0.1
+done
+[ -s "$runtime/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$(cat "$runtime/display")
+dbus-run-session -- bash -c '
   set -euo pipefail
   /usr/libexec/at-spi-bus-launcher --launch-immediately &
   launcher=$!

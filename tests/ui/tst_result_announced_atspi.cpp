@@ -116,11 +116,12 @@ void tst_result_announced_atspi::eachResultAnnounced() {
     Retype(form_->Text1, inputs.at(i));
     // The bridge holds each key back until the registry has offered it to
     // the screen reader's key listeners, then hands it on.
-    QTRY_COMPARE(form_->Text1->text(), inputs.at(i));
+    // Each key waits for the registry's answer, which a busy machine delays.
+    QTRY_COMPARE_WITH_TIMEOUT(form_->Text1->text(), inputs.at(i), 30000);
     Click(form_->Command3);
     QCOMPARE(prompter_.Texts(), QStringList());
     QCOMPARE(form_->Text2->text(), results.at(i));
-    QTRY_VERIFY_WITH_TIMEOUT(Inserted(results.at(i)), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(Inserted(results.at(i)), 30000);
     const TextChange change = *Inserted(results.at(i));
     const QString accessible = QStringLiteral("org.a11y.atspi.Accessible");
     const QString text = QStringLiteral("org.a11y.atspi.Text");
