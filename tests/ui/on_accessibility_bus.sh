@@ -25,10 +25,16 @@ dbus-run-session -- bash -c '
   launcher=$!
   trap "kill $launcher 2>/dev/null || true" EXIT
   # Qt asks the session bus for the accessibility bus, as on a desktop.
-  for _ in $(seq 100); do
-    gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
-               --method org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
-    sleep 0.05
+  # A busy machine may take seconds to start it.
+  ready=no
+  for _ in $(seq 300); do
+    if gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+                  --method org.a11y.Bus.GetAddress >/dev/null 2>&1; then
+      ready=yes
+      break
+    fi
+    sleep 0.1
   done
+  [ "$ready" = yes ] || { echo "the AT-SPI bus did not start" >&2; exit 1; }
   env -u WAYLAND_DISPLAY -u AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
       QT_QPA_PLATFORM=xcb "$@"' bash "$@"

@@ -79,7 +79,7 @@ void tst_result_announced_atspi::init() {
   // Keys go to the active window: on an X server without a window manager
   // the window is made active by hand.
   form_->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(form_));
+  QVERIFY(QTest::qWaitForWindowActive(form_, 30000));
 }
 
 void tst_result_announced_atspi::OnTextChanged(const QDBusMessage& message) {
