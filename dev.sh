@@ -12,10 +12,13 @@ cd "$(dirname "$0")"
 # completion scripts; python3 reads the records back and runs the help's
 # examples; LibreOffice Calc (headless) opens the CSV and TSV records as a
 # spreadsheet user would. Qt's own texts in Japanese come from qt6-translations-l10n; an X
-# server (Xvfb) and xprop check the window's icon as a window manager sees it.
+# server (Xvfb) and xprop check the window's icon as a window manager sees it;
+# a D-Bus session (dbus-daemon, gdbus of libglib2.0-bin) with the AT-SPI bus
+# and registry (at-spi2-core) let a test listen as a screen reader does.
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev
           fonts-ipafont-gothic fontconfig groff-base bash-completion zsh fish python3
-          qt6-translations-l10n xvfb xauth x11-utils libreoffice-calc-nogui)
+          qt6-translations-l10n xvfb xauth x11-utils libreoffice-calc-nogui
+          dbus-daemon libglib2.0-bin at-spi2-core)
 
 # The web page: Debian's emscripten builds the engine as WebAssembly; the
 # page's tests drive Debian's Chromium headless through chromium-driver and

@@ -2,9 +2,12 @@
 #include "app/platform_start_guard.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QList>
 #include <QMessageLogContext>
 #include <QString>
+#include <QWidget>
+#include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 
@@ -12,6 +15,10 @@
 
 namespace kanzaro {
 namespace {
+
+// Qt's own plug-ins that start but draw no widget window: vkkhrdisplay makes
+// Vulkan surfaces only, and would run on showing nothing.
+constexpr const char* kPlatformsWithoutWidgets[] = {"vkkhrdisplay"};
 
 struct HeldMessage {
   QtMsgType type;
@@ -24,21 +31,35 @@ QList<HeldMessage>& Held() {
   return held;
 }
 
+[[noreturn]] void EndWithNoDisplayLine() {
+  const std::string_view line = NoDisplayLine();
+  std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+  std::fflush(stderr);
+  // Nothing is running yet that could be left half done, and returning from
+  // a fatal message would let Qt abort.
+  std::_Exit(1);
+}
+
 void HoldOrEnd(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-  if (type == QtFatalMsg) {
-    const std::string_view line = NoDisplayLine();
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
-    std::fflush(stderr);
-    // Nothing is running yet that could be left half done, and returning
-    // would let Qt abort.
-    std::_Exit(1);
-  }
+  if (type == QtFatalMsg) EndWithNoDisplayLine();
   Held().append({type, QByteArray(context.category), text});
 }
 
 }  // namespace
 
 PlatformStartGuard::PlatformStartGuard() : previous_(qInstallMessageHandler(&HoldOrEnd)) {}
+
+void PlatformStartGuard::RequireScreen() const {
+  if (QGuiApplication::screens().isEmpty()) EndWithNoDisplayLine();
+  for (const char* name : kPlatformsWithoutWidgets) {
+    if (QGuiApplication::platformName() == QLatin1String(name)) EndWithNoDisplayLine();
+  }
+}
+
+void PlatformStartGuard::RequireShown(const QWidget& window) const {
+  QWindow* const handle = window.windowHandle();
+  if (!handle || !handle->handle()) EndWithNoDisplayLine();
+}
 
 PlatformStartGuard::~PlatformStartGuard() {
   qInstallMessageHandler(previous_);

@@ -6,9 +6,11 @@
 #include "cli/command_line.h"
 #include "cli/process_streams.h"
 #include "startup/dll_search.h"
+#include "startup/running_mark.h"
 
 int main(int argc, char** argv) {
   kanzaro::RestrictDllSearch();
+  kanzaro::MarkRunning();
   // Unsynchronised streams buffer for real; output is written in large blocks.
   std::ios::sync_with_stdio(false);
   std::cin.tie(nullptr);

@@ -20,6 +20,7 @@
 #include "engine/catalogue.h"
 #include "kanzaro/app_info.h"
 #include "ui/app_icon.h"
+#include "ui/box_clipboard.h"
 #include "ui/japanese_application.h"
 #include "ui/module1.h"
 #include "ui/twips.h"
@@ -188,6 +189,8 @@ void main_form::BindEvents() {
   connect(Command2, &QPushButton::clicked, this, &main_form::Command2_Click);
   connect(Command1, &QPushButton::clicked, this, &main_form::Command1_Click);
   Text1->installEventFilter(this);  // mouse clicks, for Text1_Click
+  Text1->installEventFilter(new BoxClipboard(Text1));
+  Text2->installEventFilter(new BoxClipboard(Text2));
   Text1->installEventFilter(new TypedCharacterFilter(
       [this](char32_t character) {
         std::int16_t keyascii = KeyAsciiOf(character);

@@ -10,12 +10,14 @@
 
 #include "engine/catalogue.h"
 #include "engine/conversion.h"
+#include "ui/long_text.h"
 #include "ui/main_form.h"
+#include "ui/text_start_view.h"
 
 namespace kanzaro::Module1 {
 
 void ConvertUnits(main_form& form) {
-  const QByteArray input = form.Text1->text().toUtf8();
+  const QByteArray input = BoxText(*form.Text1).toUtf8();
   ConversionRequest request;
   request.InputText = std::string_view(input.constData(), static_cast<std::size_t>(input.size()));
   request.TargetIndex = static_cast<std::int16_t>(form.Combo3->currentIndex());
@@ -30,8 +32,10 @@ void ConvertUnits(main_form& form) {
   const ConversionResult result = kanzaro::ConvertUnits(request);
   switch (result.Outcome) {
     case ConversionOutcome::Converted:
-      form.Text2->setText(QString::fromUtf8(result.ResultText.data(),
-                                            static_cast<qsizetype>(result.ResultText.size())));
+      SetBoxText(*form.Text2, QString::fromUtf8(result.ResultText.data(),
+                                                static_cast<qsizetype>(result.ResultText.size())));
+      // The sign and the first digits, however wide the result.
+      ShowTextStart(*form.Text2);
       break;
     case ConversionOutcome::Failed:
       if (result.FailureCode == kTypeMismatch) {

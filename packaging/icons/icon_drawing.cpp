@@ -19,4 +19,16 @@ QImage DrawIcon(const QString& svg, int size) {
   return image;
 }
 
+QImage DrawWizardPicture(const QString& svg) {
+  constexpr int kIconSize = 128;
+  const QImage icon = DrawIcon(svg, kIconSize);
+  if (icon.isNull()) return {};
+  QImage picture(kWizardWidth, kWizardHeight, QImage::Format_RGB32);
+  picture.fill(Qt::white);
+  QPainter painter(&picture);
+  painter.drawImage((kWizardWidth - kIconSize) / 2, (kWizardHeight - kIconSize) / 3, icon);
+  painter.end();
+  return picture;
+}
+
 }  // namespace kanzaro

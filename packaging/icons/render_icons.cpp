@@ -1,8 +1,8 @@
 // Build-time tool: draws the program's SVG icon into square PNGs of the sizes
 // that the desktop's icon theme asks for, or into one Windows .ico holding
-// several sizes, so every size comes from one drawing; and writes the pixels
-// of committed PNGs as raw RGBA, which the window reads at start without
-// Qt's image readers.
+// several sizes, or the installer's welcome picture, so every picture comes
+// from one drawing; and writes the pixels of committed PNGs as raw RGBA,
+// which the window reads at start without Qt's image readers.
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
@@ -22,7 +22,8 @@ int Usage() {
   std::fputs(
       "usage: render_icons SOURCE.svg SIZE OUTPUT.png [SIZE OUTPUT.png]...\n"
       "       render_icons --ico OUTPUT.ico SOURCE.svg SIZE [SIZE]...\n"
-      "       render_icons --rgba INPUT.png OUTPUT.rgba [INPUT.png OUTPUT.rgba]...\n",
+      "       render_icons --rgba INPUT.png OUTPUT.rgba [INPUT.png OUTPUT.rgba]...\n"
+      "       render_icons --wizard OUTPUT.bmp SOURCE.svg\n",
       stderr);
   return 2;
 }
@@ -101,11 +102,27 @@ int WriteRgba(int argc, char* argv[]) {
   return 0;
 }
 
+int RenderWizard(char* argv[]) {
+  const QImage picture = kanzaro::DrawWizardPicture(QString::fromLocal8Bit(argv[3]));
+  if (picture.isNull()) {
+    std::fprintf(stderr, "render_icons: %s is not a drawing that can be read\n", argv[3]);
+    return 1;
+  }
+  if (!picture.save(QString::fromLocal8Bit(argv[2]), "BMP")) {
+    std::fprintf(stderr, "render_icons: cannot write %s\n", argv[2]);
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   if (argc >= 4 && argc % 2 == 0 && QString::fromLatin1(argv[1]) == QLatin1String("--rgba")) {
     return WriteRgba(argc, argv);
+  }
+  if (argc == 4 && QString::fromLatin1(argv[1]) == QLatin1String("--wizard")) {
+    return RenderWizard(argv);
   }
   if (argc >= 5 && QString::fromLatin1(argv[1]) == QLatin1String("--ico")) {
     return RenderIco(argc, argv);

@@ -35,4 +35,18 @@ set(CPACK_KANZARO_NSIS_INCLUDE_DIR "${CMAKE_CURRENT_LIST_DIR}")
 set(CPACK_KANZARO_INSTALLER_DESCRIPTION "${kanzaro_start_menu_name} セットアップ")
 set(CPACK_KANZARO_COPYRIGHT "${kanzaro_copyright}")
 
+# The licence page's text: LICENSE as written, each paragraph one line, so
+# that the page's box wraps it to its own width instead of breaking each
+# line of LICENSE again (ragged lines). UTF-8 with a byte-order mark, which
+# the page needs for the makers' Japanese name.
+file(READ ${CPACK_RESOURCE_FILE_LICENSE} licence_text)
+string(REGEX REPLACE "([^\n])\n([^\n])" "\\1 \\2" licence_text "${licence_text}")
+string(ASCII 239 187 191 utf8_bom)
+file(WRITE ${PROJECT_BINARY_DIR}/licence-page.txt "${utf8_bom}${licence_text}")
+set(CPACK_KANZARO_LICENCE_PAGE ${PROJECT_BINARY_DIR}/licence-page.txt)
+
+# The installer's checks (install_checks.nsh) and the mutex they look for.
+set(CPACK_KANZARO_NSIS_DIR ${CMAKE_CURRENT_LIST_DIR})
+set(CPACK_KANZARO_RUNNING_MUTEX ${KANZARO_RUNNING_MUTEX})
+
 include(CPack)

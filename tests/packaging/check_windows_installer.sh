@@ -9,6 +9,14 @@
 #                installer run again is refused (a downgrade) and changes nothing.
 #   other-folder a reinstall with /D= elsewhere removes the first folder's
 #                files and uninstaller but not a file the user put there.
+#   running      Kanzaro running (kanzaro-convert during an upgrade, the
+#                window during an uninstall): each refused silently with exit
+#                code 3, nothing changed; asked on English and Japanese
+#                Windows, Cancel ends with 3 and Retry, once it is closed,
+#                goes on; once it is closed, each goes through.
+#   bad-folder   /D= relative, a drive root, a file, below a file, on a
+#                missing drive, where no file can be made: refused with exit
+#                code 4, writing nothing.
 #   interactive  on the display, Japanese Windows: over an older version, the
 #                upgrade question answered, Cancel on the next page; the old
 #                version is left as it was and still works. Then the upgrade
@@ -128,7 +136,141 @@ quiet_uninstall() {
   windows_run "$command" /S || fail "$command /S failed"
 }
 
+# Japanese Windows: Wine takes the UI language from LC_MESSAGES.
+japanese_locale() {
+  [ -d "$work/locale" ] && return 0
+  mkdir "$work/locale"
+  localedef -i ja_JP -f UTF-8 "$work/locale/ja_JP.UTF-8" 2>/dev/null ||
+    [ -f "$work/locale/ja_JP.UTF-8/LC_MESSAGES/SYS_LC_MESSAGES" ] || fail "no ja_JP locale"
+}
+# Every window of the installer bears its caption ($caption), in the page
+# language. Waits for one not seen before ($seen) of $installer_pid: $window.
+next_window() {
+  for _ in $(seq 600); do
+    for id in $(xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null); do
+      case $seen in *" $id "*) ;; *) seen="$seen$id " window=$id && return 0 ;; esac
+    done
+    kill -0 "$installer_pid" 2>/dev/null || fail "the installer ended early"
+    sleep 0.1
+  done
+  fail "no new window '$caption'"
+}
+press() { xdotool windowfocus --sync "$window" key --delay 100 "$@"; }
+
+# Starts the installed program $1 with the rest as its arguments, in the
+# background, its standard input a pipe held open until end_program; once
+# it runs, it holds the mutex the installer looks for. $program_pid.
+start_program() {
+  mkfifo "$work/input"
+  "$WINE" "$@" <"$work/input" >/dev/null 2>&1 &
+  program_pid=$!
+  exec 4>"$work/input"
+  # The mutex is taken first thing; a converted line shows the program is there.
+  sleep 3
+  kill -0 "$program_pid" 2>/dev/null || fail "$1 did not start"
+}
+end_program() {
+  exec 4>&-
+  kill "$program_pid" 2>/dev/null || true
+  wait "$program_pid" 2>/dev/null || true
+  rm -f "$work/input"
+}
+# The command $2 (rest: its arguments) must end with $1. The server runs on
+# while a program does: nothing waits for it here.
+expect_status() {
+  local expected=$1 status=0
+  shift
+  "$@" || status=$?
+  [ "$status" = "$expected" ] || fail "$* ended with $status, not $expected"
+}
+# Runs one Windows command line as written, through a batch file: Wine would
+# quote an argument with spaces, and the uninstaller reads _?= only unquoted.
+# Its exit status.
+run_line() {
+  printf '%s\r\nexit /b %%ERRORLEVEL%%\r\n' "$1" >"$work/line.bat"
+  windows_run cmd /c "$work/line.bat" >/dev/null
+}
+# While a program runs, Wine keeps the registry in its server: the files of
+# drive C: and the uninstall entry as reg export reads it, live.
+live_snapshot() {
+  (cd "$drive_c" && find . | grep -viE '/temp/' | sort) >"$work/$1.files"
+  entry >"$work/$1.registry" 2>/dev/null || true
+}
+same_as_live() {
+  live_snapshot now
+  diff -u "$work/$1.files" "$work/now.files" || fail "$2: files changed"
+  diff -u "$work/$1.registry" "$work/now.registry" || fail "$2: the uninstall entry changed"
+}
+
 case $scenario in
+  running)
+    run_installer "$old_installer" /S || fail "the older installer failed"
+    live_snapshot old
+    start_program "$default_dir\\kanzaro-convert.exe" length m km
+    expect_status 3 windows_run "$installer" /S
+    same_as_live old "an upgrade while kanzaro-convert runs"
+    check_install "$default_dir" "$KANZARO_OLD_VERSION"
+    echo "upgrade with kanzaro-convert running: refused (3), $KANZARO_OLD_VERSION whole and working"
+    # Asked, in English and in Japanese: Cancel ends with 3, changing nothing.
+    japanese_locale
+    for language in en ja; do
+      if [ $language = ja ]; then
+        LOCPATH=$work/locale LC_ALL=ja_JP.UTF-8 "$WINE" "$installer" &
+        caption="Kanzaro 単位換算 $KANZARO_VERSION セットアップ"
+      else
+        "$WINE" "$installer" &
+        caption="Kanzaro 単位換算 $KANZARO_VERSION Setup"
+      fi
+      installer_pid=$!
+      seen=' '
+      next_window
+      press Escape
+      expect_status 3 wait "$installer_pid"
+      same_as_live old "Cancel on the question ($language)"
+    done
+    echo "asked in English and Japanese: Cancel ended with 3, nothing changed"
+    # Retry once it is closed goes on, to the upgrade question (cancelled: 2).
+    LOCPATH=$work/locale LC_ALL=ja_JP.UTF-8 "$WINE" "$installer" &
+    installer_pid=$!
+    seen=' '
+    next_window
+    end_program
+    press Return
+    next_window
+    press Escape
+    expect_status 2 wait "$installer_pid"
+    echo "Retry after closing kanzaro-convert: on to the upgrade question"
+    wait_for_wine
+    run_installer "$installer" /S || fail "the upgrade after closing kanzaro-convert failed"
+    check_install "$default_dir" "$KANZARO_VERSION"
+    echo "kanzaro-convert closed: upgraded to $KANZARO_VERSION"
+
+    live_snapshot installed
+    WINEQT_QPA_PLATFORM=offscreen start_program "$default_dir\\kanzaro.exe"
+    # In place (_?=), the uninstaller's exit code is its own.
+    expect_status 3 run_line "\"$default_dir\\Uninstall.exe\" /S _?=$default_dir"
+    same_as_live installed "an uninstall while the window is open"
+    echo "uninstall with the window open: refused (3), nothing removed"
+    end_program
+    wait_for_wine
+    quiet_uninstall
+    wait_for_wine
+    [ ! -e "$(unix_path "$default_dir")" ] || fail "the uninstall left $default_dir"
+    ! entry >/dev/null || fail "the uninstall left its entry"
+    echo "the window closed: uninstalled, no file and no entry left"
+    ;;
+
+  bad-folder)
+    echo 'my notes' >"$drive_c/notes.txt"
+    snapshot before
+    for folder in 'Kanzaro' 'Tools\Kanzaro' '\Kanzaro' 'C:Kanzaro' 'C:\' 'C:' \
+                  'C:\notes.txt' 'C:\notes.txt\Kanzaro' 'Q:\Kanzaro' 'Z:\proc\kanzaro'; do
+      expect_status 4 windows_run "$installer" /S "/D=$folder"
+      same_as before "an install into $folder"
+    done
+    echo "refused with 4, nothing written: relative, root, file, missing drive, unwritable folders"
+    ;;
+
   install)
     # NSIS files the Japanese table under code page 932 (03A4), not 1200 as
     # the programs do; its texts are UTF-16 all the same.
@@ -196,26 +338,11 @@ END
   interactive)
     run_installer "$old_installer" /S || fail "the older installer failed"
     snapshot old
-    # Japanese Windows: Wine takes the UI language from LC_MESSAGES.
-    mkdir "$work/locale"
-    localedef -i ja_JP -f UTF-8 "$work/locale/ja_JP.UTF-8" 2>/dev/null ||
-      [ -f "$work/locale/ja_JP.UTF-8/LC_MESSAGES/SYS_LC_MESSAGES" ] || fail "no ja_JP locale"
+    japanese_locale
     LOCPATH=$work/locale LC_ALL=ja_JP.UTF-8 "$WINE" "$installer" &
     installer_pid=$!
-    # Every window of the installer bears its caption, in the page language.
     caption="Kanzaro 単位換算 $KANZARO_VERSION セットアップ"
     seen=' '
-    next_window() { # waits for a window of the caption not seen before: $window
-      for _ in $(seq 600); do
-        for id in $(xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null); do
-          case $seen in *" $id "*) ;; *) seen="$seen$id " window=$id && return 0 ;; esac
-        done
-        kill -0 "$installer_pid" 2>/dev/null || fail "the installer ended early"
-        sleep 0.1
-      done
-      fail "no new window '$caption'"
-    }
-    press() { xdotool windowfocus --sync "$window" key --delay 100 "$@"; }
     next_window
     echo "the upgrade question: $caption"
     press Return

@@ -16,6 +16,7 @@ class tst_windows_icon : public QObject {
   void holdsEachSizeOnceWithTransparency();
   void eachSizeMatchesTheDrawing_data();
   void eachSizeMatchesTheDrawing();
+  void wizardPictureMatchesTheDrawing();
 };
 
 namespace {
@@ -84,6 +85,21 @@ void tst_windows_icon::eachSizeMatchesTheDrawing() {
   const double mean = static_cast<double>(total) / (size * size);
   qInfo("%d px: mean difference %.3f, worst channel %d", size, mean, worst);
   QVERIFY2(mean <= 3.0, "the picture no longer matches kanzaro.svg: build update_icons");
+}
+
+// The installer's welcome and finish picture, committed beside the icon.
+void tst_windows_icon::wizardPictureMatchesTheDrawing() {
+  const QImage committed(QStringLiteral(KANZARO_WIZARD_BMP));
+  QCOMPARE(committed.size(), QSize(kanzaro::kWizardWidth, kanzaro::kWizardHeight));
+  const QImage drawing = kanzaro::DrawWizardPicture(QStringLiteral(KANZARO_ICON_SVG));
+  long long total = 0;
+  for (int y = 0; y < drawing.height(); ++y) {
+    for (int x = 0; x < drawing.width(); ++x) {
+      total += std::abs(qGray(committed.pixel(x, y)) - qGray(drawing.pixel(x, y)));
+    }
+  }
+  const double mean = static_cast<double>(total) / (drawing.width() * drawing.height());
+  QVERIFY2(mean <= 3.0, "wizard.bmp no longer matches kanzaro.svg: build update_icons");
 }
 
 QTEST_MAIN(tst_windows_icon)

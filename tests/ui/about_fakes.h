@@ -88,7 +88,9 @@ struct FakeSeams {
   RecordingStarter starter;
   RecordingPrompter prompter;
 
-  AboutSeams Seams() { return {registry, file_search, starter, prompter}; }
+  bool high_contrast = false;
+
+  AboutSeams Seams() { return {registry, file_search, starter, prompter, high_contrast}; }
 };
 
 }  // namespace kanzaro::about_testing

@@ -5,11 +5,14 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QList>
 #include <QLocale>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QString>
@@ -112,12 +115,47 @@ class MainFormTest : public QObject {
   return QTest::qWaitFor([view] { return !view->isVisible(); }) && list->currentIndex() == row;
 }
 
+// Chooses the category, then the source and target units, as a user does.
+[[nodiscard]] inline bool ChooseUnits(main_form* form, int category, int source, int target) {
+  return Choose(form->Combo1, category) && Choose(form->Combo2, source) &&
+         Choose(form->Combo3, target);
+}
+
+// The columns of a table of conversions: category, source, target (indexes),
+// input and result.
+inline void AddConversionColumns() {
+  QTest::addColumn<int>("category");
+  QTest::addColumn<int>("source");
+  QTest::addColumn<int>("target");
+  QTest::addColumn<QString>("input");
+  QTest::addColumn<QString>("result");
+}
+
 // Replaces the input by keyboard alone (select all, then type), so that no
 // click in Text1 resets the caption.
 inline void Retype(QLineEdit* box, const QString& text) {
   QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(box, Qt::Key_Backspace);
   QTest::keyClicks(box, text);
+}
+
+// Opens the box's context menu and chooses the entry that names `key`.
+[[nodiscard]] inline bool ChooseFromContextMenu(QLineEdit* box, QKeySequence::StandardKey key) {
+  QContextMenuEvent event(QContextMenuEvent::Mouse, box->rect().center(),
+                          box->mapToGlobal(box->rect().center()));
+  QApplication::sendEvent(box, &event);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  if (!menu) return false;
+  const QString shortcut = u'\t' + QKeySequence(key).toString(QKeySequence::NativeText);
+  bool chosen = false;
+  for (QAction* action : menu->actions()) {
+    if (!chosen && action->text().endsWith(shortcut)) {
+      action->trigger();
+      chosen = true;
+    }
+  }
+  menu->close();
+  return chosen;
 }
 
 inline void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }

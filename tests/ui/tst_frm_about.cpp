@@ -45,6 +45,8 @@ class tst_frm_about : public QObject {
   void controls_data();
   void controls();
   void titleFont();
+  void textColours_data();
+  void textColours();
   void makersNamedAsEverywhere();
   void textsFit();
   void focusAndTabOrder();
@@ -163,6 +165,44 @@ void tst_frm_about::titleFont() {
                                      [](const QString& f) { return QFontDatabase::hasFamily(f); });
   if (!installed) QSKIP("no Japanese gothic installed");
   QVERIFY2(japanese.contains(QFontInfo(font).family()), qPrintable(QFontInfo(font).family()));
+}
+
+void tst_frm_about::textColours_data() {
+  QTest::addColumn<bool>("high_contrast");
+  QTest::newRow("normal colours") << false;
+  QTest::newRow("high contrast") << true;
+}
+
+// Under high contrast the system's palette is light text on a dark ground,
+// where the dialog's black texts would vanish: they take the system's text
+// colour then, and keep their own otherwise.
+void tst_frm_about::textColours() {
+  QFETCH(bool, high_contrast);
+  const QPalette system = QApplication::palette();
+  const struct Restore {
+    QPalette palette;
+    ~Restore() { QApplication::setPalette(palette); }
+  } restore{system};
+  if (high_contrast) {
+    QPalette contrast = system;
+    contrast.setColor(QPalette::Window, Qt::black);
+    contrast.setColor(QPalette::WindowText, Qt::white);
+    QApplication::setPalette(contrast);
+  }
+  fakes_->high_contrast = high_contrast;
+  dialog_ = new frmAbout(fakes_->Seams());
+
+  const QColor system_text = QApplication::palette().color(QPalette::WindowText);
+  const auto colour = [](const QLabel* label) {
+    return label->palette().color(QPalette::WindowText);
+  };
+  for (const QLabel* label : {dialog_->lblDescription, dialog_->lblDisclaimer, dialog_->Label2,
+                              dialog_->Label3, dialog_->Label4}) {
+    QCOMPARE(colour(label), high_contrast ? system_text : QColor(Qt::black));
+  }
+  QCOMPARE(colour(dialog_->lblTitle), high_contrast ? system_text : QColor(255, 128, 0));
+  QCOMPARE(colour(dialog_->lblVersion), system_text);
+  if (high_contrast) QCOMPARE(system_text, QColor(Qt::white));
 }
 
 // The credits and the rights notice name the makers as the version resources

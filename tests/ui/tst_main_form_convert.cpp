@@ -65,10 +65,7 @@ void tst_main_form_convert::init() { QVERIFY(SetUpForm(JapaneseLocale())); }
 void tst_main_form_convert::cleanup() { QVERIFY(TearDownForm()); }
 
 bool tst_main_form_convert::Convert(int category, int source, int target, const QString& input) {
-  if (!Choose(form_->Combo1, category) || !Choose(form_->Combo2, source) ||
-      !Choose(form_->Combo3, target)) {
-    return false;
-  }
+  if (!ChooseUnits(form_, category, source, target)) return false;
   Click(form_->Text1);
   QTest::keyClicks(form_->Text1, input);
   Click(form_->Command3);
@@ -107,11 +104,7 @@ void tst_main_form_convert::checks() {
 }
 
 void tst_main_form_convert::converted_data() {
-  QTest::addColumn<int>("category");
-  QTest::addColumn<int>("source");
-  QTest::addColumn<int>("target");
-  QTest::addColumn<QString>("input");
-  QTest::addColumn<QString>("result");
+  AddConversionColumns();
 
   QTest::newRow("length: 1 km -> mile")
       << int{kLength} << int{length::kKm} << int{length::kMile} << "1"

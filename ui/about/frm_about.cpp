@@ -22,6 +22,7 @@
 #include "ui/app_icon.h"
 #include "ui/japanese_application.h"
 #include "ui/platform_texts.h"
+#include "ui/system_colours.h"
 #include "ui/twips.h"
 #include "window_texts/about_texts.h"
 
@@ -38,17 +39,20 @@ using about_texts::kTitleFont;
 using about_texts::kUnavailable;
 using about_texts::kVersionLead;
 
+void SetTextColour(QLabel* label, const QColor& colour) {
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  label->setPalette(palette);
+}
+
+// Without a colour of its own the label draws in the system's text colour.
 void PlaceLabel(QLabel* label, const char* name, const QString& text, const QRect& geometry,
-                bool black) {
+                const std::optional<QColor>& colour) {
   label->setObjectName(QString::fromLatin1(name));
   label->setText(text);
   label->setGeometry(geometry);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  if (black) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
-  }
+  if (colour) SetTextColour(label, *colour);
 }
 
 void PlaceButton(QPushButton* button, const char* name, const QString& caption,
@@ -85,7 +89,7 @@ QString DwordText(const std::vector<std::uint8_t>& bytes) {
 
 AboutSeams DefaultAboutSeams() {
   return {SystemRegistryStore(), DefaultFileSearch(), DefaultProgramStarter(),
-          DefaultMessagePrompter()};
+          DefaultMessagePrompter(), HighContrastRequested()};
 }
 
 frmAbout::frmAbout(AboutSeams seams)
@@ -140,15 +144,22 @@ void frmAbout::BuildControls() {
   PlaceButton(cmdSysInfo, "cmdSysInfo", QString::fromUtf8(kSysInfoCaption),
               QString::fromUtf8(kSysInfoAccessibleName), TwipRect(4440, 2880, 1310, 345));
 
+  // The dialog's own colours, unless the system asks for high contrast: then
+  // every text is drawn in the system's text colour, on the system's background.
+  const std::optional<QColor> black =
+      seams_.high_contrast ? std::nullopt : std::optional<QColor>(Qt::black);
+  const std::optional<QColor> orange =
+      seams_.high_contrast ? std::nullopt : std::optional<QColor>(QColor(255, 128, 0));
+
   PlaceLabel(lblDescription, "lblDescription",
              QString::fromUtf8(about_texts::kCreditsLead) + QString::fromUtf8(kVendor),
-             TwipRect(1050, 1080, 4365, 330), true);
+             TwipRect(1050, 1080, 4365, 330), black);
   PlaceLabel(lblDisclaimer, "lblDisclaimer", QString::fromUtf8(about_texts::kRedistribution),
-             TwipRect(255, 2400, 3870, 825), true);
+             TwipRect(255, 2400, 3870, 825), black);
   lblDisclaimer->setWordWrap(true);
 
   PlaceLabel(lblTitle, "lblTitle", QString::fromUtf8(kAppTitle), TwipRect(1080, 240, 4845, 480),
-             false);
+             orange);
   QFont title_font = lblTitle->font();
   // Where that face is missing, the program's own gothics, then the default sans.
   title_font.setFamilies(QStringList{QString::fromUtf8(kTitleFont)} + JapaneseFamilies());
@@ -158,17 +169,14 @@ void frmAbout::BuildControls() {
   title_font.setUnderline(true);
   lblTitle->setFont(title_font);
   GrowLabelsToTheirFonts();
-  QPalette title_palette = lblTitle->palette();
-  title_palette.setColor(QPalette::WindowText, QColor(255, 128, 0));
-  lblTitle->setPalette(title_palette);
 
-  PlaceLabel(lblVersion, "lblVersion", QString(), TwipRect(4440, 720, 885, 225), false);
+  PlaceLabel(lblVersion, "lblVersion", QString(), TwipRect(4440, 720, 885, 225), std::nullopt);
   PlaceLabel(Label2, "Label2", QString::fromUtf8(about_texts::kAcknowledgements),
-             TwipRect(1080, 1320, 3885, 330), true);
+             TwipRect(1080, 1320, 3885, 330), black);
   PlaceLabel(Label3, "Label3", QString::fromUtf8(kCopyright), TwipRect(1560, 1680, 2805, 330),
-             true);
+             black);
   PlaceLabel(Label4, "Label4", QString::fromUtf8(about_texts::kWebAddress),
-             TwipRect(1680, 1920, 2805, 285), true);
+             TwipRect(1680, 1920, 2805, 285), black);
 
   // An etched separator: the grey line lies over the upper half of the white.
   PlaceLine(Line1[0], "Line1_0", 120, 5669, 2280, 2, Qt::white);

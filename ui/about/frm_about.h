@@ -23,6 +23,8 @@ struct AboutSeams {
   const FileSearch& file_search;
   ProgramStarter& starter;
   MessagePrompter& prompter;
+  // The system asks for high contrast (HighContrastRequested).
+  bool high_contrast = false;
 };
 
 // The real registry, file system, program start and message box.
