@@ -109,7 +109,9 @@ QVariant tst_result_announced_atspi::Property(const TextChange& from, const QStr
 }
 
 void tst_result_announced_atspi::eachResultAnnounced() {
-  QVERIFY(ChooseUnits(form_, kLength, length::kM, length::kKm));
+  // On a real X server with the bridge on, a busy machine can take seconds to
+  // map each list's popup.
+  QVERIFY(ChooseUnits(form_, kLength, length::kM, length::kKm, 30000));
   const QStringList inputs{QStringLiteral("-1.23456789012345E-11"), QStringLiteral("2500")};
   const QStringList results{QStringLiteral("-1.23456789012345E-14"), QStringLiteral("2.5")};
   for (int i = 0; i < inputs.size(); ++i) {
