@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/messages.h"
 #include "cli/table_output.h"
 #include "cli/unit_meaning.h"
 #include "cli/unit_messages.h"
@@ -62,9 +63,9 @@ void WriteDefinitionExplanation(const ResolvedUnits& units, std::string_view fro
     if (units.source < 0) outside.push_back(from);
     if (units.target < 0) outside.push_back(to);
     out << NoListedFactorText(outside) << '\n'
-        << "definition factor " << values[4] << '\n'
-        << "exact ratio       " << values[5] << '\n'
-        << "trusted digits    " << kDefaultSignificantDigits << '\n'
+        << Message(MessageId::kExplainDefinitionFactor) << values[4] << '\n'
+        << Message(MessageId::kExplainExactRatio) << values[5] << '\n'
+        << Message(MessageId::kExplainTrustedDigits) << kDefaultSignificantDigits << '\n'
         << values[6] << '\n'
         << values[7] << '\n';
     for (const std::string& line : symbols) out << "  " << line << '\n';

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "cli/messages.h"
 #include "cli/table_output.h"
 #include "engine/catalogue.h"
 #include "engine/factor_table.h"
@@ -31,9 +32,11 @@ constexpr std::array<std::string_view, 12> kExplainFields = {
     "category", "from",        "to",        "listed",         "mirror",          "product",
     "exact",    "exact_ratio", "deviation", "trusted_digits", "from_definition", "to_definition"};
 // The plain labels of the fields from "listed" to "trusted_digits".
-constexpr std::array<std::string_view, 7> kExplainLabels = {
-    "listed factor  ", "mirror factor  ", "product        ", "exact factor   ",
-    "exact ratio    ", "deviation      ", "trusted digits "};
+constexpr std::array<MessageId, 7> kExplainLabels = {
+    MessageId::kExplainListedFactor, MessageId::kExplainMirrorFactor,
+    MessageId::kExplainProduct,      MessageId::kExplainExactFactor,
+    MessageId::kExplainListedExactRatio, MessageId::kExplainDeviation,
+    MessageId::kExplainListedTrustedDigits};
 constexpr std::size_t kFirstLabelled = 3;
 
 constexpr std::array<std::string_view, 5> kFormulaFields = {"category", "from", "to", "steps",
@@ -44,7 +47,8 @@ void WriteFormulaExplanation(const ResolvedUnits& units, std::ostream& out, Outp
   const std::string digits = std::to_string(
       TrustedDigits(units.category, units.source, units.target, FactorSource::kListed));
   if (format == OutputFormat::kPlain) {
-    out << "formula steps  " << steps << '\n' << "trusted digits " << digits << '\n';
+    out << Message(MessageId::kExplainFormulaSteps) << steps << '\n'
+        << Message(MessageId::kExplainFormulaTrustedDigits) << digits << '\n';
     return;
   }
   const std::array<std::string_view, kFormulaFields.size()> values = {
@@ -105,7 +109,7 @@ void WriteExplanation(const ResolvedUnits& units, std::ostream& out, OutputForma
       DefinitionText(c, units.target)};
   if (format == OutputFormat::kPlain) {
     for (std::size_t i = 0; i < kExplainLabels.size(); ++i) {
-      out << kExplainLabels[i] << values[kFirstLabelled + i] << '\n';
+      out << Message(kExplainLabels[i]) << values[kFirstLabelled + i] << '\n';
     }
     out << values[values.size() - 2] << '\n' << values.back() << '\n';
     return;

@@ -5,8 +5,9 @@
 # EMULATOR runs EXE for a build for another system (Wine).
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/split_bars.cmake)
 kanzaro_split_bars("${EMULATOR}" emulator)
-# LF line ends for awk, also from a Windows build.
-execute_process(COMMAND ${emulator} "${EXE}" --audit --line-ends lf
+# LF line ends for awk, also from a Windows build; English whatever the
+# user's language, as the committed report is.
+execute_process(COMMAND ${emulator} "${EXE}" --audit --line-ends lf --lang en
                 COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C "${AWK}" -f "${SCRIPT}"
                 OUTPUT_FILE "${OUTPUT}" RESULTS_VARIABLE statuses)
 foreach(status IN LISTS statuses)

@@ -263,6 +263,44 @@ constexpr MessageText kMessages[] = {
      "below, rounded once",
      "表の係数なし：{names} はカタログの単位ではありません。下の正確な定義で換算し、"
      "一度だけ丸めます"},
+    // The labels of --explain's plain lines, padded to line up in each language
+    // (a wide character takes two columns).
+    {MessageId::kExplainDefinitionFactor, "explain.definition_factor",
+     "definition factor ", "定義の係数     "},
+    {MessageId::kExplainExactRatio, "explain.exact_ratio",
+     "exact ratio       ", "正確な比       "},
+    {MessageId::kExplainTrustedDigits, "explain.trusted_digits",
+     "trusted digits    ", "信頼できる桁数 "},
+    {MessageId::kExplainListedFactor, "explain.listed_factor",
+     "listed factor  ", "表の係数         "},
+    {MessageId::kExplainMirrorFactor, "explain.mirror_factor",
+     "mirror factor  ", "逆向きの表の係数 "},
+    {MessageId::kExplainProduct, "explain.product",
+     "product        ", "積               "},
+    {MessageId::kExplainExactFactor, "explain.exact_factor",
+     "exact factor   ", "正確な係数       "},
+    {MessageId::kExplainListedExactRatio, "explain.listed_exact_ratio",
+     "exact ratio    ", "正確な比         "},
+    {MessageId::kExplainDeviation, "explain.deviation",
+     "deviation      ", "相対誤差         "},
+    {MessageId::kExplainListedTrustedDigits, "explain.listed_trusted_digits",
+     "trusted digits ", "信頼できる桁数   "},
+    {MessageId::kExplainFormulaSteps, "explain.formula_steps",
+     "formula steps  ", "換算式の手順   "},
+    {MessageId::kExplainFormulaTrustedDigits, "explain.formula_trusted_digits",
+     "trusted digits ", "信頼できる桁数 "},
+    {MessageId::kSymbolsHeading, "symbols.heading",
+     "Symbols (with [prefixes] where SI prefixes apply, [submultiple prefixes] where only those "
+     "below 1 do):\n",
+     "記号（SI 接頭語を付けられるものに [接頭語]、1 より小さい接頭語だけを付けられるものに "
+     "[分量接頭語] と記します）：\n"},
+    {MessageId::kSymbolNotASize, "symbols.not_a_size",
+     ": not read as a size; ", "：大きさとしては読みません。"},
+    {MessageId::kSymbolPrefixes, "symbols.prefixes", " [prefixes]", " [接頭語]"},
+    {MessageId::kSymbolSubmultiplePrefixes, "symbols.submultiple_prefixes",
+     " [submultiple prefixes]", " [分量接頭語]"},
+    {MessageId::kSymbolsPrefixesHeading, "symbols.prefixes_heading", "Prefixes:", "接頭語："},
+    {MessageId::kSymbolsWordsHeading, "symbols.words_heading", "Words:\n", "単語：\n"},
 };
 // clang-format on
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "cli/messages.h"
 #include "cli/table_output.h"
 #include "engine/unit_expression.h"
 
@@ -49,25 +50,26 @@ void WriteSymbolList(std::ostream& out, OutputFormat format) {
     }
     return;
   }
-  out << "Symbols (with [prefixes] where SI prefixes apply, [submultiple prefixes] where only "
-         "those below 1 do):\n";
+  out << Message(MessageId::kSymbolsHeading);
   for (const UnitSymbol& s : kUnitSymbols) {
     std::string line = "  " + Padded(s.symbol, 8) + std::string(s.name);
     if (s.ambiguity.empty()) {
       line += " = " + std::string(s.definition);
       if (!s.source.empty()) line += " (" + std::string(s.source) + ")";
     } else {
-      line += ": not read as a size; " + std::string(s.ambiguity);
+      line += std::string(Message(MessageId::kSymbolNotASize)) + std::string(s.ambiguity);
     }
-    if (s.prefixes == Prefixes::kAll) line += " [prefixes]";
-    if (s.prefixes == Prefixes::kSubmultiples) line += " [submultiple prefixes]";
+    if (s.prefixes == Prefixes::kAll) line += Message(MessageId::kSymbolPrefixes);
+    if (s.prefixes == Prefixes::kSubmultiples) {
+      line += Message(MessageId::kSymbolSubmultiplePrefixes);
+    }
     out << line << '\n';
   }
-  out << "Prefixes:";
+  out << Message(MessageId::kSymbolsPrefixesHeading);
   for (const UnitPrefix& prefix : kUnitPrefixes) {
     out << ' ' << prefix.symbol << "=1e" << prefix.exponent;
   }
-  out << "\nWords:\n";
+  out << '\n' << Message(MessageId::kSymbolsWordsHeading);
   for (const UnitWord& word : kUnitWords) {
     out << "  " << word.word << " = " << word.means << '\n';
   }

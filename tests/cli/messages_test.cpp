@@ -188,5 +188,55 @@ TEST(Messages, UnitNameErrorsInBothLanguages) {
   SetMessageLanguage(Language::kEnglish);
 }
 
+// The labels of --explain and --list-symbols in plain text follow the
+// language; the records' field names do not (tested with the records).
+TEST(Messages, PlainLabelsInBothLanguages) {
+  struct Label {
+    std::string_view english;
+    std::string_view japanese;
+  };
+  struct Case {
+    std::vector<std::string_view> args;
+    std::vector<Label> labels;  // each at the start of a line
+  };
+  // clang-format off
+  const Case cases[] = {
+      {{"--explain", "length", "km", "mile"},
+       {{"listed factor  ", "表の係数         "}, {"mirror factor  ", "逆向きの表の係数 "},
+        {"product        ", "積               "}, {"exact factor   ", "正確な係数       "},
+        {"exact ratio    ", "正確な比         "}, {"deviation      ", "相対誤差         "},
+        {"trusted digits ", "信頼できる桁数   "}}},
+      {{"--explain", "temperature", "degC", "degF"},
+       {{"formula steps  ", "換算式の手順   "}, {"trusted digits ", "信頼できる桁数 "}}},
+      {{"--explain", "bar", "MPa"},
+       {{"definition factor ", "定義の係数     "}, {"exact ratio       ", "正確な比       "},
+        {"trusted digits    ", "信頼できる桁数 "}}},
+      {{"--list-symbols"},
+       {{"Symbols (with [prefixes] where SI prefixes apply", "記号（SI 接頭語を付けられるものに"},
+        {"Prefixes: ", "接頭語： "}, {"Words:\n", "単語：\n"}}},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    for (const Language language : {Language::kEnglish, Language::kJapanese}) {
+      const LanguageRun run = RunIn(language, c.args);
+      EXPECT_EQ(run.status, 0) << c.args[0] << run.err;
+      const std::string out = "\n" + run.out;
+      for (const Label& label : c.labels) {
+        const bool japanese = language == Language::kJapanese;
+        const std::string shown = "\n" + std::string(japanese ? label.japanese : label.english);
+        const std::string other = "\n" + std::string(japanese ? label.english : label.japanese);
+        EXPECT_NE(out.find(shown), std::string::npos) << c.args.back() << ": " << shown;
+        EXPECT_EQ(out.find(other), std::string::npos) << c.args.back() << ": " << other;
+      }
+    }
+  }
+  const LanguageRun symbols = RunIn(Language::kJapanese, {"--list-symbols"});
+  EXPECT_NE(symbols.out.find(" [接頭語]\n"), std::string::npos);
+  EXPECT_NE(symbols.out.find(" [分量接頭語]\n"), std::string::npos);
+  EXPECT_NE(symbols.out.find("：大きさとしては読みません。"), std::string::npos);
+  EXPECT_EQ(symbols.out.find("prefixes]"), std::string::npos);
+  SetMessageLanguage(Language::kEnglish);
+}
+
 }  // namespace
 }  // namespace kanzaro::cli

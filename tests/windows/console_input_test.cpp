@@ -7,10 +7,13 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <chrono>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "cli/command_line.h"
+#include "cli/messages.h"
 #include "cli/process_streams.h"
 #include "cli/windows_console.h"
 
@@ -125,6 +128,74 @@ TEST_F(ConsoleKeyboard, TypedValuesGetTheHintOfHowToEnd) {
   EXPECT_EQ(err.str(),
             "kanzaro-convert: reading VALUEs from the terminal, one a line; end with Ctrl+Z then "
             "Enter\n");
+}
+
+
+// The hint on a console of the process's own, in Japanese: it must be on the
+// screen while the program waits for the first key, and the Japanese typed
+// there must reach the conversion. Nothing is typed until the hint shows; a
+// hint held back in a buffer would leave the program waiting and the screen
+// empty.
+TEST_F(ConsoleKeyboard, HintShowsOnTheConsoleBeforeTheFirstKey) {
+  const struct {
+    std::vector<std::string_view> args;
+    MessageId hint;
+    const wchar_t* keys;
+    const char* out;
+  } cases[] = {
+      {{"--lang", "ja", "km", "mile"}, MessageId::kReadingValues, L"1\r\x1a\r", "0.621371192\n"},
+      // 長さ<TAB>km<TAB>mile<TAB>1
+      {{"--lang", "ja", "--batch"}, MessageId::kReadingBatch,
+       L"\u9577\u3055\tkm\tmile\t1\r\x1a\r", "0.621371192\n"},
+  };
+  for (const auto& c : cases) {
+    NewConsole();
+    const HANDLE screen = CreateConsoleScreenBuffer(GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                                    CONSOLE_TEXTMODE_BUFFER, nullptr);
+    ASSERT_TRUE(IsConsole(screen));
+    const HANDLE saved_in = GetStdHandle(STD_INPUT_HANDLE);
+    const HANDLE saved_err = GetStdHandle(STD_ERROR_HANDLE);
+    SetStdHandle(STD_INPUT_HANDLE, input_);
+    SetStdHandle(STD_ERROR_HANDLE, screen);
+    const Streams process = ProcessStreams();
+    SetStdHandle(STD_INPUT_HANDLE, saved_in);
+    SetStdHandle(STD_ERROR_HANDLE, saved_err);
+    ASSERT_TRUE(process.interactive_input && process.console_error);
+
+    std::ostringstream out;
+    // The process's console streams, but the results written where the test reads them.
+    const Streams streams{process.in,      out,           process.err,
+                          true,            process.end_of_input_keys,
+                          true,            false,         Language::kEnglish,
+                          Encoding::kUtf8, LineEnds::kLf, true};
+    int status = -1;
+    std::thread run([&] { status = RunCommandLine(c.args, streams); });
+
+    const TextField keys[] = {{"{keys}", std::string(process.end_of_input_keys)}};
+    const std::string expected = FillFields(Message(c.hint, Language::kJapanese), keys);
+    std::string shown;
+    for (int tries = 0; tries < 200 && shown.find(expected) == std::string::npos; ++tries) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      std::wstring cells(1000, L'\0');
+      DWORD read = 0;
+      ReadConsoleOutputCharacterW(screen, cells.data(), static_cast<DWORD>(cells.size()),
+                                  COORD{0, 0}, &read);
+      cells.resize(read);
+      shown.assign(static_cast<std::size_t>(WideCharToMultiByte(
+                       CP_UTF8, 0, cells.data(), static_cast<int>(cells.size()), nullptr, 0,
+                       nullptr, nullptr)),
+                   '\0');
+      WideCharToMultiByte(CP_UTF8, 0, cells.data(), static_cast<int>(cells.size()), shown.data(),
+                          static_cast<int>(shown.size()), nullptr, nullptr);
+    }
+    EXPECT_NE(shown.find(expected), std::string::npos)
+        << "not on the screen before any key: " << expected << "\nscreen: " << shown;
+    Type(c.keys);  // also ends a run that waits with its hint unwritten
+    run.join();
+    EXPECT_EQ(status, 0) << c.args.back();
+    EXPECT_EQ(out.str(), c.out) << c.args.back();
+    CloseHandle(screen);
+  }
 }
 
 }  // namespace
