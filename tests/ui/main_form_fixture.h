@@ -99,11 +99,11 @@ class MainFormTest : public QObject {
 };
 
 // Chooses `row` the way a user does: opens the list with the mouse and
-// clicks the entry. `wait_ms` bounds each wait for the list to open and close.
-[[nodiscard]] inline bool Choose(QComboBox* list, int row, int wait_ms = 5000) {
+// clicks the entry.
+[[nodiscard]] inline bool Choose(QComboBox* list, int row) {
   QTest::mouseClick(list, Qt::LeftButton);
   QAbstractItemView* view = list->view();
-  if (!QTest::qWaitFor([view] { return view->isVisible(); }, wait_ms)) return false;
+  if (!QTest::qWaitFor([view] { return view->isVisible(); })) return false;
   const QModelIndex index = list->model()->index(row, list->modelColumn());
   view->scrollTo(index);
   const QPoint entry = view->visualRect(index).center();
@@ -112,15 +112,13 @@ class MainFormTest : public QObject {
   QTest::mouseMove(view->viewport(), view->viewport()->rect().bottomRight());
   QTest::mouseMove(view->viewport(), entry);
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, entry);
-  return QTest::qWaitFor([view] { return !view->isVisible(); }, wait_ms) &&
-         list->currentIndex() == row;
+  return QTest::qWaitFor([view] { return !view->isVisible(); }) && list->currentIndex() == row;
 }
 
 // Chooses the category, then the source and target units, as a user does.
-[[nodiscard]] inline bool ChooseUnits(main_form* form, int category, int source, int target,
-                                      int wait_ms = 5000) {
-  return Choose(form->Combo1, category, wait_ms) && Choose(form->Combo2, source, wait_ms) &&
-         Choose(form->Combo3, target, wait_ms);
+[[nodiscard]] inline bool ChooseUnits(main_form* form, int category, int source, int target) {
+  return Choose(form->Combo1, category) && Choose(form->Combo2, source) &&
+         Choose(form->Combo3, target);
 }
 
 // The columns of a table of conversions: category, source, target (indexes),

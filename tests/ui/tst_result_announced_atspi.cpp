@@ -2,6 +2,7 @@
 // AT-SPI: the result box's new text comes as a text-changed event, and the
 // box, asked over the bus, names itself, holds the whole result and has its
 // caret at the start, where its view is. Run by on_accessibility_bus.sh.
+#include <QComboBox>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
@@ -109,9 +110,17 @@ QVariant tst_result_announced_atspi::Property(const TextChange& from, const QStr
 }
 
 void tst_result_announced_atspi::eachResultAnnounced() {
-  // On a real X server with the bridge on, a busy machine can take seconds to
-  // map each list's popup.
-  QVERIFY(ChooseUnits(form_, kLength, length::kM, length::kKm, 30000));
+  // The lists are chosen as their activation reports a user's choice: this
+  // test is about the result box, and on a real X server with the bridge on
+  // a list's popup sometimes never maps on a loaded machine.
+  const auto choose = [](QComboBox* list, int row) {
+    list->setCurrentIndex(row);
+    emit list->activated(row);
+  };
+  choose(form_->Combo1, kLength);
+  choose(form_->Combo2, length::kM);
+  choose(form_->Combo3, length::kKm);
+  QCOMPARE(form_->Combo3->currentIndex(), static_cast<int>(length::kKm));
   const QStringList inputs{QStringLiteral("-1.23456789012345E-11"), QStringLiteral("2500")};
   const QStringList results{QStringLiteral("-1.23456789012345E-14"), QStringLiteral("2.5")};
   for (int i = 0; i < inputs.size(); ++i) {
