@@ -223,8 +223,11 @@ TEST(Messages, PlainLabelsInBothLanguages) {
       const std::string out = "\n" + run.out;
       for (const Label& label : c.labels) {
         const bool japanese = language == Language::kJapanese;
-        const std::string shown = "\n" + std::string(japanese ? label.japanese : label.english);
-        const std::string other = "\n" + std::string(japanese ? label.english : label.japanese);
+        // Built by appending: g++ 12 at -O3 warns falsely (-Wrestrict) on "\n" + string.
+        std::string shown(1, '\n');
+        shown += japanese ? label.japanese : label.english;
+        std::string other(1, '\n');
+        other += japanese ? label.english : label.japanese;
         EXPECT_NE(out.find(shown), std::string::npos) << c.args.back() << ": " << shown;
         EXPECT_EQ(out.find(other), std::string::npos) << c.args.back() << ": " << other;
       }
