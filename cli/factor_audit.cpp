@@ -32,11 +32,13 @@ constexpr std::array<std::string_view, 12> kExplainFields = {
     "category", "from",        "to",        "listed",         "mirror",          "product",
     "exact",    "exact_ratio", "deviation", "trusted_digits", "from_definition", "to_definition"};
 // The plain labels of the fields from "listed" to "trusted_digits".
-constexpr std::array<MessageId, 7> kExplainLabels = {
-    MessageId::kExplainListedFactor, MessageId::kExplainMirrorFactor,
-    MessageId::kExplainProduct,      MessageId::kExplainExactFactor,
-    MessageId::kExplainListedExactRatio, MessageId::kExplainDeviation,
-    MessageId::kExplainListedTrustedDigits};
+constexpr std::array<MessageId, 7> kExplainLabels = {MessageId::kExplainListedFactor,
+                                                     MessageId::kExplainMirrorFactor,
+                                                     MessageId::kExplainProduct,
+                                                     MessageId::kExplainExactFactor,
+                                                     MessageId::kExplainListedExactRatio,
+                                                     MessageId::kExplainDeviation,
+                                                     MessageId::kExplainListedTrustedDigits};
 constexpr std::size_t kFirstLabelled = 3;
 
 constexpr std::array<std::string_view, 5> kFormulaFields = {"category", "from", "to", "steps",

@@ -1,9 +1,9 @@
 // Result texts and failure lines for single conversions.
 #include "cli/result_line.h"
 
+#include "cli/messages.h"
 #include "cli/unit_meaning.h"
 #include "cli/unit_messages.h"
-#include "cli/messages.h"
 #include "engine/catalogue.h"
 #include "engine/number_format.h"
 #include "engine/number_text.h"

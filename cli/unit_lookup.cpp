@@ -438,10 +438,11 @@ bool ResolveInferredUnits(std::string_view from, std::string_view to, ResolvedUn
     if (const std::vector<int> elsewhere = CategoriesWithUnit(to);
         !elsewhere.empty() &&
         std::find(elsewhere.begin(), elsewhere.end(), category) == elsewhere.end()) {
-      const TextField fields[] = {{"{from}", Quoted(from)},
-                                  {"{category}", std::string(UnitCatalogue::Category(category).ascii)},
-                                  {"{to}", Quoted(to)},
-                                  {"{categories}", CategoryList(elsewhere)}};
+      const TextField fields[] = {
+          {"{from}", Quoted(from)},
+          {"{category}", std::string(UnitCatalogue::Category(category).ascii)},
+          {"{to}", Quoted(to)},
+          {"{categories}", CategoryList(elsewhere)}};
       error = Message(MessageId::kNotOfOneCategory, fields);
       return false;
     }

@@ -68,8 +68,8 @@ std::string DimensionErrorText(std::string_view name, const Dimension& dimension
 std::string MixedReferenceText(std::string_view from, std::string_view to,
                                PressureReference from_reference, PressureReference to_reference) {
   const auto word = [](PressureReference reference) {
-    return std::string(Message(reference == PressureReference::kGauge ? MessageId::kGauge
-                                                                      : MessageId::kAbsolute));
+    return std::string(
+        Message(reference == PressureReference::kGauge ? MessageId::kGauge : MessageId::kAbsolute));
   };
   const TextField fields[] = {{"{from}", QuotedName(from)},
                               {"{to}", QuotedName(to)},

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "cli/line_reader.h"
+#include "cli/messages.h"
 #include "cli/option_table.h"
 #include "cli/text_fields.h"
-#include "cli/messages.h"
 #include "cli/unit_messages.h"
 #include "engine/catalogue.h"
 #include "kanzaro/app_info.h"

@@ -129,7 +129,6 @@ TEST(Messages, TheUsersLanguageOrLang) {
   SetMessageLanguage(Language::kEnglish);
 }
 
-
 // The texts about unit names, in either language, from one request each.
 TEST(Messages, UnitNameErrorsInBothLanguages) {
   struct Case {
@@ -178,8 +177,7 @@ TEST(Messages, UnitNameErrorsInBothLanguages) {
     // Japanese between two English runs: no text made in one language is kept for the other.
     for (const Language language : {Language::kEnglish, Language::kJapanese, Language::kEnglish}) {
       const LanguageRun run = RunIn(language, c.args);
-      const std::string_view expected =
-          language == Language::kJapanese ? c.japanese : c.english;
+      const std::string_view expected = language == Language::kJapanese ? c.japanese : c.english;
       const std::string first_line = run.err.substr(0, run.err.find('\n'));
       EXPECT_EQ(first_line, expected) << c.args[0] << " " << c.args[1];
       EXPECT_EQ(run.status, 1) << c.args[0];

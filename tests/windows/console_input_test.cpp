@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <chrono>
 #include <istream>
 #include <iterator>
 #include <sstream>
 #include <string>
-#include <chrono>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -59,8 +59,8 @@ class ConsoleKeyboard : public ::testing::Test {
       records.push_back(record);
     }
     DWORD written = 0;
-    ASSERT_TRUE(WriteConsoleInputW(input_, records.data(), static_cast<DWORD>(records.size()),
-                                   &written));
+    ASSERT_TRUE(
+        WriteConsoleInputW(input_, records.data(), static_cast<DWORD>(records.size()), &written));
     ASSERT_EQ(written, records.size());
   }
 
@@ -83,14 +83,21 @@ TEST_F(ConsoleKeyboard, TypedTextArrivesAsUtf8) {
   } cases[] = {
       // 長さ km mile 1, then ﾟC
       {L"\u9577\u3055 km mile 1\r\uff9fC\r\x1a\r", ConsoleInputBuffer::kUnitsPerRead,
-       "\xe9\x95\xb7\xe3\x81\x95 km mile 1\r\n\xef\xbe\x9f" "C\r\n"},
+       "\xe9\x95\xb7\xe3\x81\x95 km mile 1\r\n\xef\xbe\x9f"
+       "C\r\n"},
       // One unit a read splits U+1F600 into its two halves.
-      {L"a\U0001F600b\r\x1a\r", 1, "a\xf0\x9f\x98\x80" "b\r\n"},
-      {L"a\U0001F600b\r\x1a\r", 2, "a\xf0\x9f\x98\x80" "b\r\n"},
+      {L"a\U0001F600b\r\x1a\r", 1,
+       "a\xf0\x9f\x98\x80"
+       "b\r\n"},
+      {L"a\U0001F600b\r\x1a\r", 2,
+       "a\xf0\x9f\x98\x80"
+       "b\r\n"},
       // A half without its other.
       {L"\xd800x\r\x1a\r", ConsoleInputBuffer::kUnitsPerRead, "\xef\xbf\xbdx\r\n"},
       // What stands before the Ctrl+Z on its line counts, nothing after it.
-      {L"12\x1a" L"34\r56\r", ConsoleInputBuffer::kUnitsPerRead, "12"},
+      {L"12\x1a"
+       L"34\r56\r",
+       ConsoleInputBuffer::kUnitsPerRead, "12"},
       {L"\x1a\r", ConsoleInputBuffer::kUnitsPerRead, ""},
   };
   for (const auto& c : cases) {
@@ -130,7 +137,6 @@ TEST_F(ConsoleKeyboard, TypedValuesGetTheHintOfHowToEnd) {
             "Enter\n");
 }
 
-
 // The hint on a console of the process's own, in Japanese: it must be on the
 // screen while the program waits for the first key, and the Japanese typed
 // there must reach the conversion. Nothing is typed until the hint shows; a
@@ -145,8 +151,10 @@ TEST_F(ConsoleKeyboard, HintShowsOnTheConsoleBeforeTheFirstKey) {
   } cases[] = {
       {{"--lang", "ja", "km", "mile"}, MessageId::kReadingValues, L"1\r\x1a\r", "0.621371192\n"},
       // 長さ<TAB>km<TAB>mile<TAB>1
-      {{"--lang", "ja", "--batch"}, MessageId::kReadingBatch,
-       L"\u9577\u3055\tkm\tmile\t1\r\x1a\r", "0.621371192\n"},
+      {{"--lang", "ja", "--batch"},
+       MessageId::kReadingBatch,
+       L"\u9577\u3055\tkm\tmile\t1\r\x1a\r",
+       "0.621371192\n"},
   };
   for (const auto& c : cases) {
     NewConsole();
@@ -164,10 +172,17 @@ TEST_F(ConsoleKeyboard, HintShowsOnTheConsoleBeforeTheFirstKey) {
 
     std::ostringstream out;
     // The process's console streams, but the results written where the test reads them.
-    const Streams streams{process.in,      out,           process.err,
-                          true,            process.end_of_input_keys,
-                          true,            false,         Language::kEnglish,
-                          Encoding::kUtf8, LineEnds::kLf, true};
+    const Streams streams{process.in,
+                          out,
+                          process.err,
+                          true,
+                          process.end_of_input_keys,
+                          true,
+                          false,
+                          Language::kEnglish,
+                          Encoding::kUtf8,
+                          LineEnds::kLf,
+                          true};
     int status = -1;
     std::thread run([&] { status = RunCommandLine(c.args, streams); });
 
@@ -181,9 +196,9 @@ TEST_F(ConsoleKeyboard, HintShowsOnTheConsoleBeforeTheFirstKey) {
       ReadConsoleOutputCharacterW(screen, cells.data(), static_cast<DWORD>(cells.size()),
                                   COORD{0, 0}, &read);
       cells.resize(read);
-      shown.assign(static_cast<std::size_t>(WideCharToMultiByte(
-                       CP_UTF8, 0, cells.data(), static_cast<int>(cells.size()), nullptr, 0,
-                       nullptr, nullptr)),
+      shown.assign(static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, cells.data(),
+                                                                static_cast<int>(cells.size()),
+                                                                nullptr, 0, nullptr, nullptr)),
                    '\0');
       WideCharToMultiByte(CP_UTF8, 0, cells.data(), static_cast<int>(cells.size()), shown.data(),
                           static_cast<int>(shown.size()), nullptr, nullptr);

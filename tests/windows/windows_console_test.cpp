@@ -60,8 +60,9 @@ TEST_F(ConsoleScreen, ShowsUtf8AsItsCharacters) {
   {
     ConsoleOutputBuffer buffer(screen_);
     std::ostream out(&buffer);
-    out << "\xe9\x95\xb7\xe3\x81\x95 \xef\xbe\x9f" "C 26.85\n";  // 長さ ﾟC
-    out << "kgf\xef\xbd\xa5m\n" << std::flush;                   // kgf･m
+    out << "\xe9\x95\xb7\xe3\x81\x95 \xef\xbe\x9f"
+           "C 26.85\n";                         // 長さ ﾟC
+    out << "kgf\xef\xbd\xa5m\n" << std::flush;  // kgf･m
   }
   EXPECT_EQ(Row(0, 11), L"\u9577\u3055 \uff9fC 26.85");
   EXPECT_EQ(Row(1, 5), L"kgf\uff65m");
@@ -86,7 +87,9 @@ TEST_F(ConsoleScreen, BytesThatAreNotUtf8ShowAsReplacementCharacters) {
   {
     ConsoleOutputBuffer buffer(screen_);
     std::ostream out(&buffer);
-    out << "a\xff" "b\n" << "\xe9\x95";  // the second line ends inside a character
+    out << "a\xff"
+           "b\n"
+        << "\xe9\x95";  // the second line ends inside a character
   }
   EXPECT_EQ(Row(0, 3), L"a\ufffdb");
   EXPECT_EQ(Row(1, 1), L"\ufffd");
