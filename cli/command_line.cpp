@@ -6,25 +6,26 @@
 #include <string>
 #include <vector>
 
-#include "cli/all_units.h"
-#include "cli/argument_parser.h"
-#include "cli/catalogue_listing.h"
-#include "cli/conversion_record.h"
-#include "cli/definition_explanation.h"
-#include "cli/encoded_streams.h"
-#include "cli/factor_audit.h"
-#include "cli/line_modes.h"
+#include "cli/encoding/encoded_streams.h"
+#include "cli/encoding/printable_text.h"
 #include "cli/messages.h"
-#include "cli/name_normalization.h"
-#include "cli/option_table.h"
-#include "cli/output_format.h"
-#include "cli/printable_text.h"
-#include "cli/result_line.h"
-#include "cli/symbol_listing.h"
-#include "cli/unit_lookup.h"
-#include "cli/unit_messages.h"
-#include "cli/usage.h"
+#include "cli/modes/all_units.h"
+#include "cli/modes/catalogue_listing.h"
+#include "cli/modes/definition_explanation.h"
+#include "cli/modes/factor_audit.h"
+#include "cli/modes/line_modes.h"
+#include "cli/modes/symbol_listing.h"
+#include "cli/names/name_normalization.h"
+#include "cli/names/unit_lookup.h"
+#include "cli/names/unit_messages.h"
+#include "cli/options/argument_parser.h"
+#include "cli/options/option_table.h"
+#include "cli/options/usage.h"
+#include "cli/output/conversion_record.h"
+#include "cli/output/result_line.h"
+#include "cli/output/result_style.h"
 #include "engine/catalogue.h"
+#include "text/utf8.h"
 
 namespace kanzaro::cli {
 namespace {
@@ -63,7 +64,7 @@ LineOptions LineOptionsFor(const Streams& streams, const ParsedOptions& options,
 // After an unknown name: whether it was one of another encoding.
 void ReportNotUtf8(std::span<const std::string_view> names, const Streams& streams) {
   for (const std::string_view name : names) {
-    if (IsWellFormedUtf8(name)) continue;
+    if (text::IsWellFormedUtf8(name)) continue;
     streams.err << Message(MessageId::kArgumentsNotUtf8) << '\n';
     return;
   }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
-#include "cli/process_streams.h"
+#include "cli/encoding/process_streams.h"
 #include "startup/dll_search.h"
 #include "startup/running_mark.h"
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "engine/catalogue.h"
+#include "text/ascii.h"
 
 namespace kanzaro {
 namespace {
@@ -16,15 +17,14 @@ constexpr std::string_view kTimesSign = "\u00D7";
 constexpr int kMaxPower = 12;  // of a factor and of a base unit: beyond any unit, and small
 constexpr int kMaxDepth = 8;   // of parentheses
 
-bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool Equal(std::string_view a, std::string_view b, bool fold) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
     if (a[i] == b[i]) continue;
-    if (!fold || !IsAsciiLetter(a[i]) || AsciiLower(a[i]) != AsciiLower(b[i])) return false;
+    if (!fold || !text::IsAsciiLetter(a[i]) || text::AsciiLower(a[i]) != text::AsciiLower(b[i]))
+      return false;
   }
   return true;
 }

@@ -51,7 +51,7 @@ struct ExpressionReading {
   bool case_folded = false;           // a factor matched only ignoring ASCII case
 };
 
-// Reads `text`, already normalised (cli/name_normalization.h): factors joined
+// Reads `text`, already normalised (cli/names/name_normalization.h): factors joined
 // by a space, "*", ".", "-", U+30FB or U+00D7, "/" dividing by everything up to
 // the next "/" or ")" (kg/m･s is kg/(m･s), as the catalogue writes it),
 // parentheses, and integer powers written "^2", "**2", "2" or "-2" after the

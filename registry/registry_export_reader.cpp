@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "text/ascii.h"
 #include "text/utf8.h"
 
 namespace kanzaro {
@@ -36,19 +37,10 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (Lower(a[i]) != Lower(b[i])) return false;
-  }
-  return true;
-}
-
 // Removes `prefix` (any case) from the front of `text`.
 bool ConsumePrefix(std::string_view& text, std::string_view prefix) {
-  if (text.size() < prefix.size() || !EqualsIgnoringCase(text.substr(0, prefix.size()), prefix)) {
+  if (text.size() < prefix.size() ||
+      !text::EqualsAsciiIgnoringCase(text.substr(0, prefix.size()), prefix)) {
     return false;
   }
   text.remove_prefix(prefix.size());
@@ -57,7 +49,7 @@ bool ConsumePrefix(std::string_view& text, std::string_view prefix) {
 
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
-  c = Lower(c);
+  c = text::AsciiLower(c);
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   return -1;
 }
@@ -242,7 +234,7 @@ std::optional<std::pair<Section, bool>> ParseSection(std::string_view line) {
   const std::string_view key_path =
       separator == std::string_view::npos ? std::string_view() : inner.substr(separator + 1);
   for (const RootName& known : kRootNames) {
-    if (EqualsIgnoringCase(root_name, known.name)) {
+    if (text::EqualsAsciiIgnoringCase(root_name, known.name)) {
       return std::pair{Section{known.root, std::string(key_path)}, deletion};
     }
   }

@@ -41,6 +41,22 @@ inline std::pair<char32_t, std::size_t> DecodeUtf8(std::string_view text, std::s
   return {c, length};
 }
 
+// The length of the sequence a byte begins, read from that byte alone: for
+// stepping through text already known to be well-formed, or for finding where
+// a cut falls. A continuation byte counts as one.
+constexpr std::size_t Utf8SequenceLength(unsigned char lead) {
+  return lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+}
+
+inline bool IsWellFormedUtf8(std::string_view text) {
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t length = DecodeUtf8(text, at).second;
+    if (length == 0) return false;
+    at += length;
+  }
+  return true;
+}
+
 // `code_point` must be a scalar value (at most U+10FFFF, no surrogate); the
 // callers decode or map their input to such values first.
 inline void AppendUtf8(std::string& out, char32_t code_point) {

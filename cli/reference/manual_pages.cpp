@@ -3,11 +3,11 @@
 
 #include <vector>
 
-#include "cli/line_reader.h"
+#include "cli/input/line_reader.h"
 #include "cli/messages.h"
-#include "cli/option_table.h"
+#include "cli/names/unit_messages.h"
+#include "cli/options/option_table.h"
 #include "cli/text_fields.h"
-#include "cli/unit_messages.h"
 #include "engine/catalogue.h"
 #include "kanzaro/app_info.h"
 #include "text/utf8.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "cli/option_table.h"
+#include "cli/options/option_table.h"
 #include "cli/text_fields.h"
 #include "engine/catalogue.h"
 

@@ -1,13 +1,13 @@
 // Reading the arguments by the option table: where options may stand, which
 // arguments stay VALUEs, and the usage errors of what does not combine.
-#include "cli/argument_parser.h"
+#include "cli/options/argument_parser.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "cli/option_table.h"
+#include "cli/options/option_table.h"
 #include "engine/catalogue.h"
 
 namespace kanzaro::cli {

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Every code point through kanzaro-convert: echoed as it is, or as \\xNN where
-the Unicode data this Python ships says so (cli/escaped_code_points.py), in
+the Unicode data this Python ships says so (cli/encoding/escaped_code_points.py), in
 every record format and in the error lines that echo a name.
 
 usage: escaping_code_space.py [EMULATOR ARGUMENTS...] EXE
@@ -14,7 +14,7 @@ import sys
 
 from line_ends import read_line_ends
 
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "cli"))
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "cli" / "encoding"))
 import escaped_code_points  # noqa: E402
 
 # TAB and LF end a field or a line before the program sees them; the

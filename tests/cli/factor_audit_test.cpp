@@ -1,6 +1,6 @@
 // The texts of the factor audit: deviations in %+.3e form, the table's shape,
 // and the explanation of a pair.
-#include "cli/factor_audit.h"
+#include "cli/modes/factor_audit.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/unit_lookup.h"
+#include "cli/names/unit_lookup.h"
 #include "engine/catalogue.h"
 
 namespace kanzaro::cli {

@@ -1,6 +1,6 @@
 // The quick read of index-only batch lines: what it takes, and that it leaves
 // everything else, errors included, to the general lookup.
-#include "cli/index_request.h"
+#include "cli/input/index_request.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The --batch and column loops over string streams: one output line for every
 // input line, whatever the line holds, and the exit status they return.
-#include "cli/line_modes.h"
+#include "cli/modes/line_modes.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "cli/unit_lookup.h"
+#include "cli/names/unit_lookup.h"
 #include "tests/cli/chunked_buffer.h"
 
 namespace kanzaro::cli {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "cli/option_table.h"
+#include "cli/options/option_table.h"
 #include "engine/catalogue.h"
 
 namespace kanzaro::cli {

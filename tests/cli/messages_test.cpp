@@ -10,8 +10,8 @@
 #include <string>
 
 #include "cli/command_line.h"
-#include "cli/option_table.h"
-#include "cli/usage.h"
+#include "cli/options/option_table.h"
+#include "cli/options/usage.h"
 
 namespace kanzaro::cli {
 namespace {

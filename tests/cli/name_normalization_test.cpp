@@ -1,5 +1,5 @@
 // The one normalisation step of name matching, and its case rule.
-#include "cli/name_normalization.h"
+#include "cli/names/name_normalization.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +44,7 @@ TEST(NormalizeName, MapsCompatibilityFormsToPlainOnes) {
   }
 }
 
-TEST(EqualsIgnoringCase, KeepsMilliAndMegaApart) {
+TEST(TypedNameMatches, KeepsMilliAndMegaApart) {
   struct Case {
     const char* typed;
     const char* name;
@@ -60,7 +60,7 @@ TEST(EqualsIgnoringCase, KeepsMilliAndMegaApart) {
       {"ｋ", "K", false},         {"", "", true},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(EqualsIgnoringCase(c.typed, c.name), c.equal) << c.typed << " / " << c.name;
+    EXPECT_EQ(TypedNameMatches(c.typed, c.name), c.equal) << c.typed << " / " << c.name;
   }
 }
 

@@ -1,6 +1,6 @@
 // Suggestions for a name that matches nothing: the nearest, and none when
 // nothing is near.
-#include "cli/name_suggestions.h"
+#include "cli/names/name_suggestions.h"
 
 #include <gtest/gtest.h>
 

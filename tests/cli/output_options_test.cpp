@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
-#include "cli/cp932.h"
+#include "cli/encoding/cp932.h"
 #include "cli/messages.h"
 #include "tests/cli/chunked_buffer.h"
 #include "tests/cli/command_line_run.h"

@@ -1,5 +1,5 @@
 // Echoed text: which bytes pass to the terminal and which are shown as \xNN.
-#include "cli/printable_text.h"
+#include "cli/encoding/printable_text.h"
 
 #include <gtest/gtest.h>
 

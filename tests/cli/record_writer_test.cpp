@@ -1,6 +1,6 @@
 // Record fields as spreadsheets and CSV readers take them: formulas kept as
 // text, numbers as they are, a TSV field's leading quote escaped.
-#include "cli/record_writer.h"
+#include "cli/output/record_writer.h"
 
 #include <gtest/gtest.h>
 

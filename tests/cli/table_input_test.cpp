@@ -1,5 +1,5 @@
 // Table lines split into fields, and the header line's columns.
-#include "cli/table_input.h"
+#include "cli/input/table_input.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/name_normalization.h"
-#include "cli/unit_lookup.h"
+#include "cli/names/name_normalization.h"
+#include "cli/names/unit_lookup.h"
 #include "engine/catalogue.h"
 
 namespace kanzaro::cli {
@@ -41,7 +41,7 @@ TEST(UnitAliases, NoSpellingNamesTwoUnitsOfACategory) {
           for (const std::string_view y : SpellingsOf(category.units[b])) {
             const std::string nx = NormalizeName(x);
             const std::string ny = NormalizeName(y);
-            EXPECT_FALSE(nx == ny || EqualsIgnoringCase(nx, ny) || EqualsIgnoringCase(ny, nx))
+            EXPECT_FALSE(nx == ny || TypedNameMatches(nx, ny) || TypedNameMatches(ny, nx))
                 << category.ascii << ": " << x << " and " << y;
           }
         }

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/name_normalization.h"
-#include "cli/unit_meaning.h"
+#include "cli/names/name_normalization.h"
+#include "cli/names/unit_meaning.h"
 #include "engine/catalogue.h"
 #include "engine/unit_expression.h"
 

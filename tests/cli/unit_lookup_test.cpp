@@ -1,5 +1,5 @@
 // Name lookup: indices, display texts, ASCII spellings, and the names it must refuse.
-#include "cli/unit_lookup.h"
+#include "cli/names/unit_lookup.h"
 
 #include <gtest/gtest.h>
 

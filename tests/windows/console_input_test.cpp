@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "cli/encoding/process_streams.h"
+#include "cli/encoding/windows_console.h"
 #include "cli/messages.h"
-#include "cli/process_streams.h"
-#include "cli/windows_console.h"
 
 namespace kanzaro::cli {
 namespace {

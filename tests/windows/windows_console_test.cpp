@@ -1,6 +1,6 @@
 // kanzaro-convert's console output: UTF-8 from the program reaches a console
 // as the right characters, whole even when a write splits one.
-#include "cli/windows_console.h"
+#include "cli/encoding/windows_console.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
