@@ -89,7 +89,7 @@ build_windows() {
 test_windows() {
   xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     status=0
-    ctest --test-dir build-win --output-on-failure -j "$(nproc)" || status=$?
+    ctest --test-dir build-win --output-on-failure --timeout 600 -j "$(nproc)" || status=$?
     WINEPREFIX="$PWD/build-win/wine-prefix" /usr/lib/wine/wineserver -k 2>/dev/null
     exit "$status"'
 }
