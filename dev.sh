@@ -4,7 +4,7 @@
 #   ./dev.sh test   build and run every test through CTest (the web page's in Chromium too)
 #   ./dev.sh web    build the web page (build/web/site/kanzaro.html) and its zip
 #   ./dev.sh windows  build Qt (once, cached) and Kanzaro for Windows, run every test under Wine
-#   ./dev.sh install-ci-tools  install what .ci/run needs besides: clang, the benchmarks' tools
+#   ./dev.sh install-ci-tools  install what .ci/run needs besides: clang, clang-format, the benchmarks' tools
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -39,8 +39,9 @@ windows_packages=(g++-mingw-w64-x86-64-posix wine64 fonts-wine dpkg-dev cmake ni
                   python3 xdotool locales libreoffice-calc-nogui)
 
 # .ci/run's builds besides these: clang with its sanitizer and fuzzer runtime,
-# Google Benchmark, GNU time and valgrind for the benchmark scripts.
-ci_packages=(clang libclang-rt-14-dev libbenchmark-dev time valgrind)
+# Google Benchmark, GNU time and valgrind for the benchmark scripts, and
+# clang-format for .ci/check_format.
+ci_packages=(clang libclang-rt-14-dev libbenchmark-dev time valgrind clang-format)
 
 install_missing() {
   local missing=()

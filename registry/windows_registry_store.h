@@ -13,8 +13,8 @@ class WindowsRegistryStore final : public RegistryStore {
   // Opens `path` below `parent` with the access mask `access`, as RegOpenKeyExA
   // does (HKEY handles as void*), returning its error code. Tests hand in one
   // that sees the mask, which Wine would grant whatever it asks for.
-  using KeyOpener = std::function<long(void* parent, const char* path, std::uint32_t access,
-                                       void** key)>;
+  using KeyOpener =
+      std::function<long(void* parent, const char* path, std::uint32_t access, void** key)>;
 
   // Each key is opened for reading only (KEY_READ), never asking for write rights.
   WindowsRegistryStore();

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstring>
 #include <string>
+
 #include "text/utf8.h"
 
 namespace kanzaro::cli {

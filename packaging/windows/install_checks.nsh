@@ -4,7 +4,7 @@
 ; Included by NSIS.template.in after MUI2, LogicLib, FileFunc and WordFunc;
 ; its texts are in both page languages.
 ;
-; Exit codes, silent or not (the README's Windows section lists them):
+; Exit codes, silent or not (docs/windows.md lists them):
 !define EXIT_CANCELLED 1      ; Cancel on a page (NSIS's own)
 !define EXIT_REFUSED 2        ; a downgrade refused, a question answered No
 !define EXIT_RUNNING 3        ; Kanzaro runs, or a file of the folder is in use

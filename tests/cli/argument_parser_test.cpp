@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/options/option_table.h"
+#include "engine/catalogue.h"
 
 namespace kanzaro::cli {
 namespace {
@@ -141,7 +142,7 @@ TEST(OptionTable, SynopsisNamesOnlyOptionsOfTheTable) {
 
 TEST(OptionTable, ExpandsFiguresFromTheCatalogue) {
   EXPECT_EQ(ExpandFigures("{pairs} pairs, {min_digits}-{max_digits} {unknown}"),
-            "686 pairs, 1-17 {unknown}");
+            std::to_string(UnitCatalogue::kFactorPairCount) + " pairs, 1-17 {unknown}");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/category_list.h"
 #include "kanzaro/app_info.h"
 #include "tests/cli/command_line_run.h"
 
@@ -173,7 +174,10 @@ TEST(RunCommandLine, ListShowsEveryCategoryAndUnit) {
   std::vector<std::string> lines;
   std::istringstream in(list.out);
   for (std::string line; std::getline(in, line);) lines.push_back(line);
-  ASSERT_EQ(lines.size(), 13u + 87u);
+  std::size_t units = 0;
+  for (int count : kUnitCounts) units += static_cast<std::size_t>(count);
+  ASSERT_EQ(lines.size(), static_cast<std::size_t>(kCategoryCount) + units)
+      << "a line for each category and each unit";
   EXPECT_EQ(lines[0], " 0  length                長さ");
   EXPECT_EQ(lines[1], "     0  mm          mm");
   EXPECT_EQ(lines.back(), "     2  K           K  (also kelvin)");

@@ -41,7 +41,8 @@ TEST(FillManualPage, NamesEveryOptionAndCategory) {
   }
   EXPECT_EQ(page.find('{'), std::string::npos) << "a figure left unfilled";
   EXPECT_EQ(page.find("\n\n"), std::string::npos) << "an empty line is a roff paragraph break";
-  EXPECT_EQ(FillManualPage("@UNKNOWN@ @PAIR_COUNT@"), "@UNKNOWN@ 686");
+  EXPECT_EQ(FillManualPage("@UNKNOWN@ @PAIR_COUNT@"),
+            "@UNKNOWN@ " + std::to_string(UnitCatalogue::kFactorPairCount));
 }
 
 }  // namespace

@@ -3,11 +3,10 @@
 // reads, SPI_GETHIGHCONTRAST, is not exercised here: Wine does not implement
 // SPI_SETHIGHCONTRAST, so no test under it can turn the setting on; the
 // dialog's two colourings are tested through its seam, tst_frm_about.)
-#include <windows.h>
+#include "startup/running_mark.h"
 
 #include <gtest/gtest.h>
-
-#include "startup/running_mark.h"
+#include <windows.h>
 
 namespace kanzaro {
 namespace {

@@ -139,8 +139,8 @@ TEST_F(WindowsRegistryStoreTest, OpensKeysForReadingOnly) {
   EXPECT_EQ(store.ReadValue(kUser, path_, "PATH"), TextValue("x"));
   ASSERT_EQ(masks.size(), 1u);
   EXPECT_EQ(masks[0], static_cast<std::uint32_t>(KEY_READ));
-  constexpr std::uint32_t kWriteRights = KEY_SET_VALUE | KEY_CREATE_SUB_KEY | KEY_CREATE_LINK |
-                                         DELETE | WRITE_DAC | WRITE_OWNER;
+  constexpr std::uint32_t kWriteRights =
+      KEY_SET_VALUE | KEY_CREATE_SUB_KEY | KEY_CREATE_LINK | DELETE | WRITE_DAC | WRITE_OWNER;
   EXPECT_EQ(masks[0] & kWriteRights, 0u);
 }
 
