@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/options/option_table.h"
+#include "cli/options/option_texts.h"
 #include "cli/text_fields.h"
 #include "engine/catalogue.h"
 
@@ -111,17 +112,14 @@ std::vector<std::string> ValueWords(const OptionSpec& spec) {
   return words;
 }
 
-bool TakesValue(const OptionSpec& spec) {
-  return spec.kind == OptionKind::kChoice || spec.kind == OptionKind::kDigits;
-}
-
 // Modes whose operands are no names: nothing to complete after them.
 bool TakesNoNames(const OptionSpec& spec) {
   return spec.kind == OptionKind::kMode && spec.operands.empty();
 }
 // --list [CATEGORY]: a category only.
 bool TakesCategoryOnly(const OptionSpec& spec) {
-  return spec.kind == OptionKind::kMode && spec.operands == "[CATEGORY]";
+  return spec.kind == OptionKind::kMode && spec.operands.size() == 1 &&
+         spec.operands.front().kind == OperandKind::kCategory;
 }
 
 std::vector<std::string> OptionsWhere(bool (*keep)(const OptionSpec&)) {
