@@ -37,44 +37,18 @@ std::optional<int> DigitsCount(std::string_view text) {
   return count;
 }
 
-// Stores the value of a kChoice or kDigits option; false when it is none of
-// the words or counts the option takes.
+// Stores the value of a kChoice or kDigits option by its row; false when it
+// is none of the words or counts the option takes.
 bool StoreValue(const OptionSpec& spec, std::string_view value, ParsedOptions& options) {
   const auto word = std::find(spec.choices.begin(), spec.choices.end(), value);
-  const auto position = static_cast<int>(word - spec.choices.begin());
-  const bool is_word = word != spec.choices.end();
-  switch (spec.id) {
-    case OptionId::kDigits:
-      if (is_word) {
-        options.digits = {DigitsChoice::Kind::kAuto, 0};
-        return true;
-      }
-      if (const std::optional<int> count = DigitsCount(value)) {
-        options.digits = {DigitsChoice::Kind::kCount, *count};
-        return true;
-      }
-      return false;
-    case OptionId::kNotation:
-      if (is_word) options.notation = static_cast<Notation>(position);
-      return is_word;
-    case OptionId::kFormat:
-      if (is_word) options.format = static_cast<OutputFormat>(position);
-      return is_word;
-    case OptionId::kEncoding:
-      if (is_word) options.encoding = static_cast<Encoding>(position);
-      return is_word;
-    case OptionId::kInputFormat:
-      if (is_word) options.input_format = static_cast<InputFormat>(position);
-      return is_word;
-    case OptionId::kLineEnds:
-      if (is_word) options.line_ends = static_cast<LineEnds>(position);
-      return is_word;
-    case OptionId::kLang:
-      if (is_word) options.language = static_cast<Language>(position);
-      return is_word;
-    default:
-      return false;
+  if (word != spec.choices.end()) {
+    spec.store(options, static_cast<std::size_t>(word - spec.choices.begin()));
+    return true;
   }
+  if (spec.kind != OptionKind::kDigits) return false;
+  const std::optional<int> count = DigitsCount(value);
+  if (count) options.digits = {DigitsChoice::Kind::kCount, *count};
+  return count.has_value();
 }
 
 class Scanner {
@@ -211,9 +185,9 @@ ParseResult ParseArguments(std::span<const std::string_view> args, ParseSettings
   Scanner scanner(args, settings);
   if (!scanner.Scan(result)) return result;
   ParsedOptions& options = result.options;
-  options.exact = scanner.Seen(OptionId::kExact) > 0;
-  options.all = scanner.Seen(OptionId::kAll) > 0;
-  options.header = scanner.Seen(OptionId::kHeader) > 0;
+  for (const OptionSpec& spec : Options()) {
+    if (spec.kind == OptionKind::kFlag && scanner.Seen(spec.id) > 0) spec.store(options, 0);
+  }
   if (scanner.Seen(OptionId::kHelp) > 0) {
     options.mode = Mode::kHelp;
     return result;

@@ -59,6 +59,9 @@ struct OptionSpec {
   // changes the conversion's to them.
   OperandList operands;
   ModeSet goes_with;  // the modes a flag or value goes with
+  // Records a flag, or the word given (its position in `choices`), in the
+  // parsed options; nullptr for a mode option.
+  void (*store)(ParsedOptions& options, std::size_t word);
   // One paragraph for --help and the manual page. {pairs}, {min_digits},
   // {max_digits} and {line_bytes} stand for figures the code knows (ExpandFigures).
   std::string_view help;
