@@ -149,6 +149,8 @@ TEST(OptionTable, MisuseTextsInBothLanguages) {
     EXPECT_TRUE(in_english.starts_with(std::string(spec.name) + " ")) << in_english;
     EXPECT_TRUE(in_japanese.starts_with(std::string(spec.name) + " ")) << in_japanese;
     EXPECT_NE(in_english, in_japanese);
+    // A flag's error names the forms of the synopsis it stands in.
+    EXPECT_FALSE(in_english.ends_with(" with ")) << spec.name << " stands in no form";
     EXPECT_EQ(in_english.find_first_of("{}"), std::string::npos) << in_english;
     EXPECT_EQ(in_japanese.find_first_of("{}"), std::string::npos) << in_japanese;
   }

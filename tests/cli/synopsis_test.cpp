@@ -152,7 +152,12 @@ TEST(Synopsis, DescribesWhatTheParserAccepts) {
       alternative.clear();
     }
   }
-  EXPECT_EQ(runs.size(), 9u) << "a conversion, --all and the seven modes";
+  // Every kind of run has a line: a conversion, each mode, each flag with operands.
+  const auto own_runs =
+      std::count_if(Options().begin(), Options().end(), [](const OptionSpec& spec) {
+        return spec.kind == OptionKind::kMode || !spec.operands.empty();
+      });
+  EXPECT_EQ(runs.size(), static_cast<std::size_t>(own_runs) + 1);
   for (const auto& [run, lists] : runs) {
     // --help and --version win over operands given with them.
     if (run == "--help" || run == "--version") continue;
