@@ -119,8 +119,8 @@ constexpr OptionSpec kOptions[] = {
     {OptionId::kAll, "--all", '\0', OptionKind::kFlag, Mode::kConvert, {}, kAllOperands, ModeBit(Mode::kConvert),
      StoreFlag<&ParsedOptions::all>,
      "Convert each VALUE into every unit of its category, in catalogue order, each result "
-     "with its unit's name: --all [CATEGORY] FROM VALUE...",
-     "各 VALUE をその分類のすべての単位へ、カタログの順に換算し、各結果に単位の名前を添えます：--all [CATEGORY] FROM VALUE..."},
+     "with its unit's name: --all {operands}",
+     "各 VALUE をその分類のすべての単位へ、カタログの順に換算し、各結果に単位の名前を添えます：--all {operands}"},
     {OptionId::kDigits, "--digits", '\0', OptionKind::kDigits, Mode::kConvert, kDigitsWords, {}, kConversionModes,
      StoreDigitsWord,
      "Significant digits of the results, {min_digits} to {max_digits} (default 15, as the "
@@ -260,8 +260,9 @@ OperandList OperandsOf(const OptionSpec* row) {
 
 std::span<const UsageForm> UsageForms() { return kUsageForms; }
 
-std::string_view HelpParagraph(const OptionSpec& spec) {
-  return InLanguage(spec.help, spec.help_ja);
+std::string HelpParagraph(const OptionSpec& spec) {
+  const TextField operands[] = {{"{operands}", OperandsText(spec.operands)}};
+  return ExpandFigures(FillFields(InLanguage(spec.help, spec.help_ja), operands));
 }
 std::string_view UsageNote(const UsageForm& form) { return InLanguage(form.note, form.note_ja); }
 

@@ -63,7 +63,8 @@ struct OptionSpec {
   // parsed options; nullptr for a mode option.
   void (*store)(ParsedOptions& options, std::size_t word);
   // One paragraph for --help and the manual page. {pairs}, {min_digits},
-  // {max_digits} and {line_bytes} stand for figures the code knows (ExpandFigures).
+  // {max_digits} and {line_bytes} stand for figures the code knows
+  // (ExpandFigures), {operands} for the row's operands.
   std::string_view help;
   std::string_view help_ja;  // the same in Japanese
 };
@@ -108,7 +109,8 @@ struct UsageForm {
 std::span<const UsageForm> UsageForms();
 
 // An option's help and a form's note in the message language (cli/messages.h).
-std::string_view HelpParagraph(const OptionSpec& spec);
+// The help paragraph with its figures and {operands} (the row's) filled in.
+std::string HelpParagraph(const OptionSpec& spec);
 std::string_view UsageNote(const UsageForm& form);
 // Both languages: what --lang may name.
 inline constexpr std::string_view kLanguageWords[] = {"en", "ja"};

@@ -170,11 +170,10 @@ std::string OptionsSection() {
     if (text.size() - line_start + 2 > kOptionColumn) {
       text += '\n';
       text.append(kOptionColumn, ' ');
-      AppendWrapped(text, text.size() - kOptionColumn, kOptionColumn,
-                    ExpandFigures(HelpParagraph(spec)));
+      AppendWrapped(text, text.size() - kOptionColumn, kOptionColumn, HelpParagraph(spec));
     } else {
       PadTo(text, line_start, kOptionColumn);
-      AppendWrapped(text, line_start, kOptionColumn, ExpandFigures(HelpParagraph(spec)));
+      AppendWrapped(text, line_start, kOptionColumn, HelpParagraph(spec));
     }
   }
   return text;

@@ -65,7 +65,7 @@ std::string OptionsSection() {
     } else {
       roff += ".BI " + label + " \" " + RoffText(argument) + "\"\n";
     }
-    roff += RoffText(ExpandFigures(HelpParagraph(spec))) + "\n";
+    roff += RoffText(HelpParagraph(spec)) + "\n";
   }
   roff.pop_back();  // the template's line end follows
   return roff;

@@ -135,7 +135,7 @@ bool AnyOption(const OptionSpec&) { return true; }
 
 // The first sentence of an option's help, for the shells that show one.
 std::string Description(const OptionSpec& spec) {
-  const std::string help = ExpandFigures(HelpParagraph(spec));
+  const std::string help = HelpParagraph(spec);
   const std::size_t end = help.find(". ");
   std::string first = end == std::string::npos ? help : help.substr(0, end + 1);
   if (first.ends_with('.')) first.pop_back();
