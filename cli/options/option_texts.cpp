@@ -2,6 +2,7 @@
 #include "cli/options/option_texts.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "cli/messages.h"
@@ -9,6 +10,28 @@
 
 namespace kanzaro::cli {
 namespace {
+
+// The usage errors' sentences, in English and Japanese; {option} is the
+// option's name.
+struct Sentence {
+  std::string_view english;
+  std::string_view japanese;
+
+  std::string_view Text() const { return InLanguage(english, japanese); }
+};
+constexpr Sentence kTakesNoArguments = {"{option} takes no arguments",
+                                        "{option} は引数をとりません"};
+constexpr Sentence kTakesAtMostOne = {"{option} takes at most a {operand}",
+                                      "{option} がとるのは {operand} 一つまでです"};
+constexpr Sentence kTakesOperands = {"{option} takes {operands}",
+                                     "{option} には {operands} を与えます"};
+constexpr Sentence kGoesWith = {"{option} goes with {forms}",
+                                "{option} は {forms} とともに使います"};
+constexpr Sentence kGoesWithSeparator = {" or with ", " か "};
+// {values} ends in a space in Japanese where one goes before を (WordList).
+constexpr Sentence kTakesValues = {"{option} takes {values}", "{option} には {values}を与えます"};
+constexpr Sentence kDigitCount = {"N ({min_digits} to {max_digits})",
+                                  "N（{min_digits} から {max_digits}）"};
 
 std::string Joined(const std::vector<std::string>& parts, std::string_view separator) {
   std::string joined;
@@ -41,21 +64,20 @@ std::string WordList(const std::vector<std::string>& words) {
 std::vector<std::string> ValueWords(const OptionSpec& spec) {
   std::vector<std::string> words;
   if (spec.kind == OptionKind::kDigits) {
-    words.emplace_back(
-        InLanguage("N ({min_digits} to {max_digits})", "N（{min_digits} から {max_digits}）"));
+    words.emplace_back(kDigitCount.Text());
   }
   words.insert(words.end(), spec.choices.begin(), spec.choices.end());
   return words;
 }
 
-// `form`'s words, without the options in `skipped` and, when `only_needed`,
+// `form`'s words, without the option `skipped` and, when `only_needed`,
 // without the options it shows in brackets.
-std::string FormText(const UsageForm& form, OptionId skipped, bool skip, bool only_needed) {
+std::string FormText(const UsageForm& form, std::optional<OptionId> skipped, bool only_needed) {
   std::vector<OptionId> ids;
   std::string text;
   for (const FormOption& option : form.ShownOptions()) {
     ids.push_back(option.id);
-    if ((skip && option.id == skipped) || (only_needed && option.optional)) continue;
+    if (option.id == skipped || (only_needed && option.optional)) continue;
     if (!text.empty()) text += form.alternatives ? " | " : " ";
     if (option.optional) text += '[';
     text += Option(option.id).name;
@@ -82,25 +104,21 @@ std::vector<std::string> FormsWith(const OptionSpec& flag) {
     if (std::any_of(shown.begin(), shown.end(), [&flag](const FormOption& option) {
           return option.id == flag.id && !option.optional;
         })) {
-      forms.push_back(FormText(form, flag.id, true, true));
+      forms.push_back(FormText(form, flag.id, true));
     }
   }
   return forms;
 }
 
 std::string ModeMisuse(const OptionSpec& spec) {
-  if (spec.operands.empty())
-    return std::string(InLanguage("{option} takes no arguments", "{option} は引数をとりません"));
+  if (spec.operands.empty()) return std::string(kTakesNoArguments.Text());
   if (spec.operands.size() == 1 && spec.operands.front().optional) {
     const TextField fields[] = {
         {"{operand}", std::string(OperandWord(spec.operands.front().kind))}};
-    return FillFields(InLanguage("{option} takes at most a {operand}",
-                                 "{option} がとるのは {operand} 一つまでです"),
-                      fields);
+    return FillFields(kTakesAtMostOne.Text(), fields);
   }
   const TextField fields[] = {{"{operands}", OperandsText(spec.operands)}};
-  return FillFields(InLanguage("{option} takes {operands}", "{option} には {operands} を与えます"),
-                    fields);
+  return FillFields(kTakesOperands.Text(), fields);
 }
 
 }  // namespace
@@ -128,17 +146,14 @@ std::string MisuseText(const OptionSpec& spec) {
       text = ModeMisuse(spec);
       break;
     case OptionKind::kFlag: {
-      const TextField fields[] = {
-          {"{forms}", Joined(FormsWith(spec), InLanguage(" or with ", " か "))}};
-      text = FillFields(
-          InLanguage("{option} goes with {forms}", "{option} は {forms} とともに使います"), fields);
+      const TextField fields[] = {{"{forms}", Joined(FormsWith(spec), kGoesWithSeparator.Text())}};
+      text = FillFields(kGoesWith.Text(), fields);
       break;
     }
     case OptionKind::kChoice:
     case OptionKind::kDigits: {
       const TextField fields[] = {{"{values}", WordList(ValueWords(spec))}};
-      text = FillFields(InLanguage("{option} takes {values}", "{option} には {values}を与えます"),
-                        fields);
+      text = FillFields(kTakesValues.Text(), fields);
       break;
     }
   }
@@ -146,8 +161,6 @@ std::string MisuseText(const OptionSpec& spec) {
   return ExpandFigures(FillFields(text, name));
 }
 
-std::string FormArguments(const UsageForm& form) {
-  return FormText(form, OptionId{}, false, false);
-}
+std::string FormArguments(const UsageForm& form) { return FormText(form, std::nullopt, false); }
 
 }  // namespace kanzaro::cli
