@@ -173,11 +173,15 @@ TEST(Synopsis, ModeLabelsOfTheHelpDescribeWhatTheParserAccepts) {
       continue;
     }
     const std::string start = "\n  " + std::string(spec.name);
-    const std::size_t at = help.find(start);
+    std::size_t at = help.find(start);
+    while (at != std::string::npos && help[at + start.size()] == '-') {  // --list-symbols
+      at = help.find(start, at + 1);
+    }
     ASSERT_NE(at, std::string::npos) << spec.name;
-    const std::size_t label_end = help.find_first_of("\n", at + 1);
-    std::string label = help.substr(at + 1, label_end - at - 1);
-    if (const std::size_t paragraph = label.find("   "); paragraph != std::string::npos) {
+    // "  --list [CATEGORY]  Print...": the label ends where two spaces or the line do.
+    const std::size_t label_start = at + start.size() - spec.name.size();
+    std::string label = help.substr(label_start, help.find('\n', label_start) - label_start);
+    if (const std::size_t paragraph = label.find("  "); paragraph != std::string::npos) {
       label.resize(paragraph);
     }
     CheckRun(std::string(spec.name), Expand(Split(label)));
