@@ -213,13 +213,6 @@ constexpr UsageForm kUsageForms[] = {
 // clang-format on
 
 static_assert(RowsInIdOrder(kOptions), "Option(id) indexes the table by its id");
-constexpr bool EveryRowStoresWhatItTakes() {
-  for (const OptionSpec& spec : kOptions) {
-    if ((spec.kind == OptionKind::kMode) != (spec.store == nullptr)) return false;
-  }
-  return true;
-}
-static_assert(EveryRowStoresWhatItTakes(), "a flag or value needs its store, a mode none");
 static_assert(std::size(kOptions) == kOptionCount, "kOptionCount names the last id");
 
 }  // namespace

@@ -156,6 +156,13 @@ TEST(OptionTable, MisuseTextsInBothLanguages) {
   }
 }
 
+// A row that takes a flag or a value records it; a mode has its own field.
+TEST(OptionTable, EveryFlagAndValueIsStored) {
+  for (const OptionSpec& spec : Options()) {
+    EXPECT_EQ(spec.store == nullptr, spec.kind == OptionKind::kMode) << spec.name;
+  }
+}
+
 TEST(OptionTable, ExpandsFiguresFromTheCatalogue) {
   EXPECT_EQ(ExpandFigures("{pairs} pairs, {min_digits}-{max_digits} {unknown}"),
             "686 pairs, 1-17 {unknown}");
