@@ -20,6 +20,7 @@
 #include "cli/names/unit_messages.h"
 #include "cli/options/argument_parser.h"
 #include "cli/options/option_table.h"
+#include "cli/options/option_texts.h"
 #include "cli/options/usage.h"
 #include "cli/output/conversion_record.h"
 #include "cli/output/result_line.h"
@@ -124,8 +125,8 @@ int RunValues(const ResolvedUnits& units, const LineOptions& options,
 // --all [CATEGORY] FROM VALUE...: CATEGORY may be left out when FROM is no
 // category and names a unit of exactly one.
 int RunAll(const ParsedOptions& options, const Streams& streams) {
+  // The parser saw to their count; how many are names shows only here.
   const std::span<const std::string_view> operands = options.operands;
-  if (operands.size() < 2) return UsageError(streams, MisuseText(Option(OptionId::kAll)));
   std::array<std::string_view, 2> names = {operands[0], operands[1]};
   std::size_t names_used = 2;
   if (!FindCategory(operands[0])) {
@@ -136,8 +137,10 @@ int RunAll(const ParsedOptions& options, const Streams& streams) {
     }
   }
   const bool named_category = names_used == 2 && FindCategory(operands[0]);
-  if (operands.size() <= names_used && (named_category || names_used == 1)) {
-    return UsageError(streams, MisuseText(Option(OptionId::kAll)));
+  const OptionSpec& all = Option(OptionId::kAll);
+  if (!ValuesFit(all.operands, operands.size() - names_used) &&
+      (named_category || names_used == 1)) {
+    return UsageError(streams, MisuseText(all));
   }
   std::string error;
   const std::optional<ResolvedUnits> units = ResolveUnits(names[0], names[1], names[1], error);
@@ -193,11 +196,14 @@ int RunBatchMode(const ParsedOptions& options, const Streams& streams) {
 int RunExplainMode(const ParsedOptions& options, const Streams& streams) {
   std::size_t names = 0;
   int status = kExitConverted;
-  const std::string_view usage = MisuseText(Option(OptionId::kExplain));
+  const OptionSpec& explain = Option(OptionId::kExplain);
+  const std::string usage = MisuseText(explain);
   const std::optional<ResolvedUnits> units =
       ResolveArguments(options.operands, usage, streams, names, status);
   if (!units) return status;
-  if (names != options.operands.size()) return UsageError(streams, usage);
+  if (!ValuesFit(explain.operands, options.operands.size() - names)) {
+    return UsageError(streams, usage);
+  }
   if (units->ByDefinition()) {
     WriteDefinitionExplanation(*units, options.operands[names - 2], options.operands[names - 1],
                                streams.out, options.format);

@@ -6,10 +6,12 @@
 #include <charconv>
 #include <cstddef>
 #include <optional>
+#include <vector>
 
 #include "cli/encoding/printable_text.h"
 #include "cli/messages.h"
 #include "cli/options/option_table.h"
+#include "cli/options/option_texts.h"
 #include "text/ascii.h"
 
 namespace kanzaro::cli {
@@ -35,44 +37,18 @@ std::optional<int> DigitsCount(std::string_view text) {
   return count;
 }
 
-// Stores the value of a kChoice or kDigits option; false when it is none of
-// the words or counts the option takes.
+// Stores the value of a kChoice or kDigits option by its row; false when it
+// is none of the words or counts the option takes.
 bool StoreValue(const OptionSpec& spec, std::string_view value, ParsedOptions& options) {
   const auto word = std::find(spec.choices.begin(), spec.choices.end(), value);
-  const auto position = static_cast<int>(word - spec.choices.begin());
-  const bool is_word = word != spec.choices.end();
-  switch (spec.id) {
-    case OptionId::kDigits:
-      if (is_word) {
-        options.digits = {DigitsChoice::Kind::kAuto, 0};
-        return true;
-      }
-      if (const std::optional<int> count = DigitsCount(value)) {
-        options.digits = {DigitsChoice::Kind::kCount, *count};
-        return true;
-      }
-      return false;
-    case OptionId::kNotation:
-      if (is_word) options.notation = static_cast<Notation>(position);
-      return is_word;
-    case OptionId::kFormat:
-      if (is_word) options.format = static_cast<OutputFormat>(position);
-      return is_word;
-    case OptionId::kEncoding:
-      if (is_word) options.encoding = static_cast<Encoding>(position);
-      return is_word;
-    case OptionId::kInputFormat:
-      if (is_word) options.input_format = static_cast<InputFormat>(position);
-      return is_word;
-    case OptionId::kLineEnds:
-      if (is_word) options.line_ends = static_cast<LineEnds>(position);
-      return is_word;
-    case OptionId::kLang:
-      if (is_word) options.language = static_cast<Language>(position);
-      return is_word;
-    default:
-      return false;
+  if (word != spec.choices.end()) {
+    spec.store(options, static_cast<std::size_t>(word - spec.choices.begin()));
+    return true;
   }
+  if (spec.kind != OptionKind::kDigits) return false;
+  const std::optional<int> count = DigitsCount(value);
+  if (count) options.digits = {DigitsChoice::Kind::kCount, *count};
+  return count.has_value();
 }
 
 class Scanner {
@@ -124,7 +100,7 @@ class Scanner {
   }
 
   bool Misuse(const OptionSpec& spec, ParseResult& result) const {
-    result.error = ExpandFigures(MisuseText(spec));
+    result.error = MisuseText(spec);
     return false;
   }
 
@@ -133,8 +109,7 @@ class Scanner {
     const OptionSpec* spec = FindOption(arg.substr(0, equals));
     if (spec == nullptr) return Unknown(arg, result);
     Count(*spec);
-    const bool takes_value = spec->kind == OptionKind::kChoice || spec->kind == OptionKind::kDigits;
-    if (!takes_value) return equals == std::string_view::npos || Misuse(*spec, result);
+    if (!TakesValue(*spec)) return equals == std::string_view::npos || Misuse(*spec, result);
     std::string_view value;
     if (equals != std::string_view::npos) {
       value = arg.substr(equals + 1);
@@ -144,8 +119,7 @@ class Scanner {
       return Misuse(*spec, result);
     }
     if (StoreValue(*spec, value, result.options)) return true;
-    const TextField fields[] = {{"{misuse}", ExpandFigures(MisuseText(*spec))},
-                                {"{value}", PrintableText(value)}};
+    const TextField fields[] = {{"{misuse}", MisuseText(*spec)}, {"{value}", PrintableText(value)}};
     result.error = Message(MessageId::kNotOneOfTheValues, fields);
     return false;
   }
@@ -158,26 +132,16 @@ class Scanner {
   const OptionSpec* first_mode_ = nullptr;
 };
 
-// The problem with `count` operands in `mode`; empty when there is none.
-std::string OperandProblem(Mode mode, std::size_t count) {
-  switch (mode) {
-    case Mode::kConvert:  // FROM TO, when FROM names its category
-      return count >= 2 ? "" : std::string(Message(MessageId::kNamesNeeded));
-    case Mode::kExplain:
-      return count == 2 || count == 3 ? "" : ExpandFigures(MisuseText(Option(OptionId::kExplain)));
-    case Mode::kBatch:
-      return count == 0 ? "" : ExpandFigures(MisuseText(Option(OptionId::kBatch)));
-    case Mode::kAudit:
-      return count == 0 ? "" : ExpandFigures(MisuseText(Option(OptionId::kAudit)));
-    case Mode::kList:
-      return count <= 1 ? "" : ExpandFigures(MisuseText(Option(OptionId::kList)));
-    case Mode::kListSymbols:
-      return count == 0 ? "" : ExpandFigures(MisuseText(Option(OptionId::kListSymbols)));
-    case Mode::kHelp:
-    case Mode::kVersion:
-      return "";
+// The operands against the row that takes them (OperandRow): too few or too
+// many is that row's usage error, or for a plain conversion that names are needed.
+std::string OperandProblem(const Scanner& scanner, std::size_t count) {
+  std::vector<OptionId> given;
+  for (const OptionSpec& spec : Options()) {
+    if (scanner.Seen(spec.id) > 0) given.push_back(spec.id);
   }
-  return "";
+  const OptionSpec* row = OperandRow(given);
+  if (CountFits(OperandsOf(row), count)) return "";
+  return row == nullptr ? std::string(Message(MessageId::kNamesNeeded)) : MisuseText(*row);
 }
 
 // The modifiers given against the chosen mode: each at most once, each only
@@ -189,7 +153,7 @@ std::string ModifierProblem(const Scanner& scanner, const OptionSpec* mode_optio
     const int seen = scanner.Seen(spec.id);
     const bool goes = (spec.goes_with & ModeBit(mode)) != 0;
     if (seen == 0 || (seen == 1 && goes)) continue;
-    if (spec.kind == OptionKind::kFlag) return ExpandFigures(MisuseText(spec));
+    if (spec.kind == OptionKind::kFlag) return MisuseText(spec);
     const TextField fields[] = {
         {"{option}", std::string(spec.name)},
         {"{mode}", mode_option == nullptr ? "" : std::string(mode_option->name)}};
@@ -204,7 +168,7 @@ std::string ModifierProblem(const Scanner& scanner, const OptionSpec* mode_optio
 std::string BareFlagProblem(const Scanner& scanner) {
   for (const OptionSpec& spec : Options()) {
     if (spec.kind == OptionKind::kFlag && scanner.Seen(spec.id) > 0) {
-      return ExpandFigures(MisuseText(spec));
+      return MisuseText(spec);
     }
   }
   return "";
@@ -221,9 +185,9 @@ ParseResult ParseArguments(std::span<const std::string_view> args, ParseSettings
   Scanner scanner(args, settings);
   if (!scanner.Scan(result)) return result;
   ParsedOptions& options = result.options;
-  options.exact = scanner.Seen(OptionId::kExact) > 0;
-  options.all = scanner.Seen(OptionId::kAll) > 0;
-  options.header = scanner.Seen(OptionId::kHeader) > 0;
+  for (const OptionSpec& spec : Options()) {
+    if (spec.kind == OptionKind::kFlag && scanner.Seen(spec.id) > 0) spec.store(options, 0);
+  }
   if (scanner.Seen(OptionId::kHelp) > 0) {
     options.mode = Mode::kHelp;
     return result;
@@ -233,7 +197,7 @@ ParseResult ParseArguments(std::span<const std::string_view> args, ParseSettings
     return result;
   }
   if (scanner.ModeOptionsSeen() > 1) {
-    result.error = ExpandFigures(MisuseText(*scanner.FirstMode()));
+    result.error = MisuseText(*scanner.FirstMode());
     return result;
   }
   if (scanner.FirstMode() != nullptr) options.mode = scanner.FirstMode()->mode;
@@ -241,7 +205,7 @@ ParseResult ParseArguments(std::span<const std::string_view> args, ParseSettings
   if (result.error.empty() && options.mode == Mode::kConvert && options.operands.empty()) {
     result.error = BareFlagProblem(scanner);
   }
-  if (result.error.empty()) result.error = OperandProblem(options.mode, options.operands.size());
+  if (result.error.empty()) result.error = OperandProblem(scanner, options.operands.size());
   return result;
 }
 

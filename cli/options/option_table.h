@@ -2,11 +2,13 @@
 // manual page and the shell completions are all made from this table.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "cli/options/operands.h"
 #include "cli/options/parsed_options.h"
 
 namespace kanzaro::cli {
@@ -49,20 +51,22 @@ struct OptionSpec {
   std::string_view name;  // "--digits"
   char short_name;        // 'h' for -h; '\0' when there is none
   OptionKind kind;
-  Mode mode;                    // the mode a kMode option chooses
-  std::string_view value_name;  // "N|auto", for the help; empty when it takes no value
+  Mode mode;  // the mode a kMode option chooses
+  // The words a kChoice or kDigits option takes; its value name ("N|auto")
+  // and the usage error of a wrong value are made from them (option_texts.h).
   std::span<const std::string_view> choices;
-  std::string_view operands;  // what follows a mode option, for the help ("CATEGORY FROM TO")
-  ModeSet goes_with;          // the modes a flag or value goes with
-  // The usage error for a mode given with operands it does not take, a flag
-  // where it does not go or given twice, a value that is none of the option's.
-  std::string_view misuse;
+  // What follows a mode option. A flag with operands of its own (--all)
+  // changes the conversion's to them.
+  OperandList operands;
+  ModeSet goes_with;  // the modes a flag or value goes with
+  // Records a flag, or the word given (its position in `choices`), in the
+  // parsed options; nullptr for a mode option.
+  void (*store)(ParsedOptions& options, std::size_t word);
   // One paragraph for --help and the manual page. {pairs}, {min_digits},
-  // {max_digits} and {line_bytes} stand for figures the code knows (ExpandFigures).
+  // {max_digits} and {line_bytes} stand for figures the code knows
+  // (ExpandFigures), {operands} for the row's operands.
   std::string_view help;
-  // The same two texts in Japanese.
-  std::string_view misuse_ja;
-  std::string_view help_ja;
+  std::string_view help_ja;  // the same in Japanese
 };
 
 std::span<const OptionSpec> Options();
@@ -71,17 +75,42 @@ const OptionSpec* FindOption(std::string_view name);
 const OptionSpec* FindShortOption(char short_name);
 const OptionSpec& Option(OptionId id);
 
-// The forms of the synopsis, one a line, without the program name.
+// The operands of a conversion without a mode option: [CATEGORY] FROM TO [VALUE...].
+OperandList ConversionOperands();
+// Of the options given, the row whose operands the run takes: the mode
+// option, else a flag with operands of its own; nullptr for the conversion's.
+const OptionSpec* OperandRow(std::span<const OptionId> given);
+// That row's operands, or the conversion's for nullptr.
+OperandList OperandsOf(const OptionSpec* row);
+
+// An option as a form of the synopsis shows it.
+struct FormOption {
+  OptionId id;
+  std::string_view value = {};  // the value shown after it ("csv"); empty for none
+  bool optional = false;        // in brackets
+};
+inline constexpr std::size_t kMostFormOptions = 3;
+
+// A form of the synopsis, one a line, without the program name: its options,
+// then the operands of its row (OperandRow) as this form uses them.
 struct UsageForm {
-  std::string_view arguments;  // "--exact CATEGORY FROM TO [VALUE...]"
-  std::string_view note;       // "exact factors"; may be empty
-  std::string_view note_ja;    // the note in Japanese
+  std::array<FormOption, kMostFormOptions> options{};
+  std::size_t option_count = 0;
+  bool alternatives = false;      // one of the options: "--audit | --help | --version"
+  OperandKinds given = 0;         // optional operands this form shows as needed
+  OperandKinds left_out = 0;      // optional operands this form leaves out
+  std::string_view note = {};     // "exact factors"; may be empty
+  std::string_view note_ja = {};  // the note in Japanese
+
+  std::span<const FormOption> ShownOptions() const {
+    return std::span(options).first(option_count);
+  }
 };
 std::span<const UsageForm> UsageForms();
 
-// An option's texts and a form's note in the message language (cli/messages.h).
-std::string_view MisuseText(const OptionSpec& spec);
-std::string_view HelpParagraph(const OptionSpec& spec);
+// An option's help and a form's note in the message language (cli/messages.h).
+// The help paragraph with its figures and {operands} (the row's) filled in.
+std::string HelpParagraph(const OptionSpec& spec);
 std::string_view UsageNote(const UsageForm& form);
 // Both languages: what --lang may name.
 inline constexpr std::string_view kLanguageWords[] = {"en", "ja"};

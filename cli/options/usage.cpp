@@ -11,6 +11,7 @@
 #include "cli/messages.h"
 #include "cli/options/argument_parser.h"
 #include "cli/options/option_table.h"
+#include "cli/options/option_texts.h"
 #include "cli/options/platform_help.h"
 #include "kanzaro/app_info.h"
 #include "text/utf8.h"
@@ -56,7 +57,7 @@ std::string Synopsis() {
     first = false;
     text += kProgram;
     text += ' ';
-    text += form.arguments;
+    text += FormArguments(form);
     if (const std::string_view note = UsageNote(form); !note.empty()) {
       PadTo(text, line_start, kNoteColumn);
       text += '(';
@@ -68,7 +69,7 @@ std::string Synopsis() {
   return text;
 }
 
-// "-h, --help", "--digits N|auto", "--explain CATEGORY FROM TO".
+// "-h, --help", "--digits N|auto", "--explain [CATEGORY] FROM TO".
 std::string OptionLabel(const OptionSpec& spec) {
   std::string label;
   if (spec.short_name != '\0') {
@@ -83,13 +84,9 @@ std::string OptionLabel(const OptionSpec& spec) {
       label += form;
     }
   }
-  if (!spec.value_name.empty()) {
+  if (const std::string argument = LabelArgument(spec); !argument.empty()) {
     label += ' ';
-    label += spec.value_name;
-  }
-  if (!spec.operands.empty()) {
-    label += ' ';
-    label += spec.operands;
+    label += argument;
   }
   return label;
 }
@@ -173,11 +170,10 @@ std::string OptionsSection() {
     if (text.size() - line_start + 2 > kOptionColumn) {
       text += '\n';
       text.append(kOptionColumn, ' ');
-      AppendWrapped(text, text.size() - kOptionColumn, kOptionColumn,
-                    ExpandFigures(HelpParagraph(spec)));
+      AppendWrapped(text, text.size() - kOptionColumn, kOptionColumn, HelpParagraph(spec));
     } else {
       PadTo(text, line_start, kOptionColumn);
-      AppendWrapped(text, line_start, kOptionColumn, ExpandFigures(HelpParagraph(spec)));
+      AppendWrapped(text, line_start, kOptionColumn, HelpParagraph(spec));
     }
   }
   return text;

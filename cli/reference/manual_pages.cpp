@@ -7,6 +7,7 @@
 #include "cli/messages.h"
 #include "cli/names/unit_messages.h"
 #include "cli/options/option_table.h"
+#include "cli/options/option_texts.h"
 #include "cli/text_fields.h"
 #include "engine/catalogue.h"
 #include "kanzaro/app_info.h"
@@ -43,7 +44,8 @@ std::string Synopsis() {
     if (!first) roff += ".br\n";
     first = false;
     roff += ".B kanzaro\\-convert\n";
-    for (const std::string_view word : Words(form.arguments)) roff += SynopsisWord(word);
+    const std::string arguments = FormArguments(form);
+    for (const std::string_view word : Words(arguments)) roff += SynopsisWord(word);
   }
   roff.pop_back();  // the template's line end follows
   return roff;
@@ -57,13 +59,13 @@ std::string OptionsSection() {
     if (spec.short_name != '\0') {
       label = "\\-" + std::string(1, spec.short_name) + " \", \" " + label;
     }
-    const std::string_view argument = spec.value_name.empty() ? spec.operands : spec.value_name;
+    const std::string argument = LabelArgument(spec);
     if (argument.empty()) {
       roff += (spec.short_name != '\0' ? ".BR " : ".B ") + label + "\n";
     } else {
       roff += ".BI " + label + " \" " + RoffText(argument) + "\"\n";
     }
-    roff += RoffText(ExpandFigures(HelpParagraph(spec))) + "\n";
+    roff += RoffText(HelpParagraph(spec)) + "\n";
   }
   roff.pop_back();  // the template's line end follows
   return roff;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/options/option_table.h"
+#include "cli/options/option_texts.h"
 #include "cli/text_fields.h"
 #include "engine/catalogue.h"
 
@@ -111,17 +112,50 @@ std::vector<std::string> ValueWords(const OptionSpec& spec) {
   return words;
 }
 
-bool TakesValue(const OptionSpec& spec) {
-  return spec.kind == OptionKind::kChoice || spec.kind == OptionKind::kDigits;
-}
-
 // Modes whose operands are no names: nothing to complete after them.
 bool TakesNoNames(const OptionSpec& spec) {
   return spec.kind == OptionKind::kMode && spec.operands.empty();
 }
 // --list [CATEGORY]: a category only.
 bool TakesCategoryOnly(const OptionSpec& spec) {
-  return spec.kind == OptionKind::kMode && spec.operands == "[CATEGORY]";
+  return spec.kind == OptionKind::kMode && spec.operands.size() == 1 &&
+         spec.operands.front().kind == OperandKind::kCategory;
+}
+
+// The options whose operands a run takes: the modes, and --all.
+bool OwnsOperands(const OptionSpec& spec) {
+  return spec.kind == OptionKind::kMode || !spec.operands.empty();
+}
+
+// How many of a run's operands are names (CATEGORY FROM TO), CATEGORY given.
+std::size_t NameCount(OperandList operands) {
+  return static_cast<std::size_t>(
+      std::count_if(operands.begin(), operands.end(),
+                    [](const Operand& o) { return o.kind != OperandKind::kValue; }));
+}
+
+// A function from each option that owns operands to its NameCount, the
+// conversion's for any other word: into REPLY (bash, zsh) or printed (fish).
+std::string NameCountFunction(Shell shell, std::string_view name) {
+  const bool fish = shell == Shell::kFish;
+  std::string text = fish ? "function " + std::string(name) + "\n  switch $argv[1]\n"
+                          : std::string(name) + "() {\n  case $1 in\n";
+  const auto add = [&](const std::string& patterns, std::size_t count) {
+    text += fish ? "    case " + patterns + "\n      echo " + std::to_string(count) + "\n"
+                 : "    " + patterns + ") REPLY=" + std::to_string(count) + " ;;\n";
+  };
+  for (const OptionSpec& spec : Options()) {
+    if (!OwnsOperands(spec)) continue;
+    std::string patterns;
+    for (const std::string& form : OptionForms(spec)) {
+      if (!patterns.empty()) patterns += fish ? " " : "|";
+      patterns += Quoted(shell, form);
+    }
+    add(patterns, NameCount(spec.operands));
+  }
+  add(fish ? "'*'" : "*", NameCount(ConversionOperands()));
+  text += fish ? "  end\nend\n" : "  esac\n}\n";
+  return text;
 }
 
 std::vector<std::string> OptionsWhere(bool (*keep)(const OptionSpec&)) {
@@ -137,7 +171,7 @@ bool AnyOption(const OptionSpec&) { return true; }
 
 // The first sentence of an option's help, for the shells that show one.
 std::string Description(const OptionSpec& spec) {
-  const std::string help = ExpandFigures(HelpParagraph(spec));
+  const std::string help = HelpParagraph(spec);
   const std::size_t end = help.find(". ");
   std::string first = end == std::string::npos ? help : help.substr(0, end + 1);
   if (first.ends_with('.')) first.pop_back();
@@ -179,6 +213,7 @@ std::string PosixData(Shell shell) {
   data += prefix + "options=(" + Joined(shell, OptionsWhere(AnyOption)) + ")\n";
   data += prefix + "no_names=(" + Joined(shell, OptionsWhere(TakesNoNames)) + ")\n";
   data += prefix + "category_only=(" + Joined(shell, OptionsWhere(TakesCategoryOnly)) + ")\n";
+  data += prefix + "own_operands=(" + Joined(shell, OptionsWhere(OwnsOperands)) + ")\n";
   data += prefix + "categories=(" + Joined(shell, AllCategorySpellings()) + ")\n";
   data += prefix + "all_units=(" + Joined(shell, AllUnitSpellings()) + ")\n";
   for (int c = 0; c < UnitCatalogue::kCategoryCount; ++c) {
@@ -192,6 +227,7 @@ std::string PosixData(Shell shell) {
             Joined(shell, ValueWords(spec)) + ") ;;\n";
   }
   data += "    *) return 1 ;;\n  esac\n}\n\n";
+  data += NameCountFunction(shell, prefix + "name_count") + "\n";
   data += CategoryFunction(shell, prefix + "category_named", CategorySpellingsOf, true) + "\n";
   data += CategoryFunction(shell, prefix + "category_with_unit", UnitSpellingsOf, false);
   return data;
@@ -230,6 +266,8 @@ std::string FishData() {
   data += option_set("takes_value", with_value);
   data += option_set("takes_no_names", OptionsWhere(TakesNoNames));
   data += option_set("takes_category_only", OptionsWhere(TakesCategoryOnly));
+  data += option_set("owns_operands", OptionsWhere(OwnsOperands));
+  data += NameCountFunction(shell, prefix + "name_count");
   data += CategoryFunction(shell, prefix + "category_named", CategorySpellingsOf, true);
   data += CategoryFunction(shell, prefix + "category_with_unit", UnitSpellingsOf, false);
   return data;

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "cli/messages.h"
 #include "cli/options/option_table.h"
+#include "cli/options/option_texts.h"
 #include "engine/catalogue.h"
 
 namespace kanzaro::cli {
@@ -106,9 +108,10 @@ TEST(ParseArguments, UsageErrors) {
       {"a flag with a mode",    {"--list", "--exact"}, "--exact goes with CATEGORY FROM TO [VALUE...] or with --batch"},
       {"two modes",             {"--batch", "--audit"}, "--batch takes no arguments"},
       {"mode with operands",    {"--audit", "length"}, "--audit takes no arguments"},
-      {"explain, one operand",  {"--explain", "km"}, "--explain takes CATEGORY FROM TO"},
-      {"explain with a value",  {"--explain", "length", "km", "mile", "1"}, "--explain takes CATEGORY FROM TO"},
+      {"explain, one operand",  {"--explain", "km"}, "--explain takes [CATEGORY] FROM TO"},
+      {"explain with a value",  {"--explain", "length", "km", "mile", "1"}, "--explain takes [CATEGORY] FROM TO"},
       {"list, two operands",    {"--list", "length", "km"}, "--list takes at most a CATEGORY"},
+      {"all, one operand",      {"--all", "km"}, "--all goes with [CATEGORY] FROM VALUE..."},
       {"flag with a value",     {"--batch=x"}, "--batch takes no arguments"},
       {"digits out of range",   {"--digits", "18", "length", "m", "mm"}, "--digits takes N (1 to 17) or auto, not \"18\""},
       {"digits zero",           {"--digits=0", "length", "m", "mm"}, "--digits takes N (1 to 17) or auto, not \"0\""},
@@ -125,18 +128,39 @@ TEST(ParseArguments, UsageErrors) {
   }
 }
 
-// Every name the synopsis uses is a row of the table, so the two cannot drift.
-TEST(OptionTable, SynopsisNamesOnlyOptionsOfTheTable) {
-  for (const UsageForm& form : UsageForms()) {
-    std::string_view rest = form.arguments;
-    while (!rest.empty()) {
-      const std::size_t space = rest.find(' ');
-      const std::string_view word = rest.substr(0, space);
-      rest.remove_prefix(space == std::string_view::npos ? rest.size() : space + 1);
-      if (word.starts_with("--")) {
-        EXPECT_NE(FindOption(word), nullptr) << word;
-      }
-    }
+// The usage errors are made from the rows; in Japanese too they read as written.
+TEST(OptionTable, MisuseTextsInBothLanguages) {
+  const std::pair<OptionId, const char*> japanese[] = {
+      {OptionId::kHelp, "--help は引数をとりません"},
+      {OptionId::kList, "--list がとるのは CATEGORY 一つまでです"},
+      {OptionId::kExplain, "--explain には [CATEGORY] FROM TO を与えます"},
+      {OptionId::kExact, "--exact は CATEGORY FROM TO [VALUE...] か --batch とともに使います"},
+      {OptionId::kHeader, "--header は --batch とともに使います"},
+      {OptionId::kDigits, "--digits には N（1 から 17）か auto を与えます"},
+      {OptionId::kNotation, "--notation には auto、sci、eng のどれかを与えます"},
+      {OptionId::kLang, "--lang には en か ja を与えます"},
+  };
+  SetMessageLanguage(Language::kJapanese);
+  for (const auto& [id, text] : japanese) EXPECT_EQ(MisuseText(Option(id)), text);
+  for (const OptionSpec& spec : Options()) {
+    SetMessageLanguage(Language::kJapanese);
+    const std::string in_japanese = MisuseText(spec);
+    SetMessageLanguage(Language::kEnglish);
+    const std::string in_english = MisuseText(spec);
+    EXPECT_TRUE(in_english.starts_with(std::string(spec.name) + " ")) << in_english;
+    EXPECT_TRUE(in_japanese.starts_with(std::string(spec.name) + " ")) << in_japanese;
+    EXPECT_NE(in_english, in_japanese);
+    // A flag's error names the forms of the synopsis it stands in.
+    EXPECT_FALSE(in_english.ends_with(" with ")) << spec.name << " stands in no form";
+    EXPECT_EQ(in_english.find_first_of("{}"), std::string::npos) << in_english;
+    EXPECT_EQ(in_japanese.find_first_of("{}"), std::string::npos) << in_japanese;
+  }
+}
+
+// A row that takes a flag or a value records it; a mode has its own field.
+TEST(OptionTable, EveryFlagAndValueIsStored) {
+  for (const OptionSpec& spec : Options()) {
+    EXPECT_EQ(spec.store == nullptr, spec.kind == OptionKind::kMode) << spec.name;
   }
 }
 

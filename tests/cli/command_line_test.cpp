@@ -79,9 +79,9 @@ TEST(RunCommandLine, StreamsAndExitStatuses) {
        2, "", "--batch takes no arguments"},
       {"exact too few arguments", {"--exact", "length", "m"}, "", 2, "", "usage:"},
       {"explain too few", {"--explain", "length", "km"}, "",
-       2, "", "--explain takes CATEGORY FROM TO"},
+       2, "", "--explain takes [CATEGORY] FROM TO"},
       {"explain with a value", {"--explain", "length", "km", "mile", "1"}, "",
-       2, "", "--explain takes CATEGORY FROM TO"},
+       2, "", "--explain takes [CATEGORY] FROM TO"},
       {"audit with argument", {"--audit", "length"}, "", 2, "", "--audit takes no arguments"},
       // Names as engineers type them; the category left out where FROM names it.
       {"category inferred", {"km", "mile", "1", "2"}, "",

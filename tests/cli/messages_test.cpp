@@ -11,6 +11,7 @@
 
 #include "cli/command_line.h"
 #include "cli/options/option_table.h"
+#include "cli/options/option_texts.h"
 #include "cli/options/usage.h"
 
 namespace kanzaro::cli {
@@ -41,13 +42,11 @@ TEST(Messages, EveryKeyHasBothLanguages) {
         << message.key;
   }
   for (const OptionSpec& spec : Options()) {
-    EXPECT_FALSE(spec.misuse_ja.empty()) << spec.name;
     EXPECT_FALSE(spec.help_ja.empty()) << spec.name;
-    EXPECT_EQ(FieldsOf(spec.misuse), FieldsOf(spec.misuse_ja)) << spec.name;
     EXPECT_EQ(FieldsOf(spec.help), FieldsOf(spec.help_ja)) << spec.name;
   }
   for (const UsageForm& form : UsageForms()) {
-    EXPECT_EQ(form.note.empty(), form.note_ja.empty()) << form.arguments;
+    EXPECT_EQ(form.note.empty(), form.note_ja.empty()) << FormArguments(form);
   }
 }
 
