@@ -31,8 +31,7 @@ TEST(FillManualPage, NamesEveryOptionAndCategory) {
     EXPECT_NE(page.find(".TP\n." + std::string(spec.short_name ? "BR \\-" : "B")),
               std::string::npos);
     EXPECT_NE(page.find(RoffText(spec.name)), std::string::npos) << spec.name;
-    EXPECT_NE(page.find(RoffText(HelpParagraph(spec))), std::string::npos)
-        << spec.name;
+    EXPECT_NE(page.find(RoffText(HelpParagraph(spec))), std::string::npos) << spec.name;
   }
   for (const UnitCategory& category : UnitCatalogue::Categories()) {
     EXPECT_NE(page.find(RoffText(category.ascii) + " (" + std::string(category.name) + ")"),
