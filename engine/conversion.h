@@ -62,8 +62,9 @@ static_assert(sizeof(ConvertedValue) == 16);
 ConvertedValue ConvertToValue(const ConversionRequest& request) noexcept;
 
 // The same conversion with its result text appended to `text` (only when
-// Converted), for callers that gather many results in one buffer: the
-// number in 15 significant digits, or a temperature identity's text as typed.
+// Converted), for callers that gather many results in one buffer: the number
+// as the window shows it (15 significant digits, the request's separator), or
+// a temperature identity's text as typed.
 ConvertedValue AppendConvertedText(const ConversionRequest& request, std::string& text) noexcept;
 
 struct ConversionResult {
