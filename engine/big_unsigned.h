@@ -20,7 +20,6 @@ class BigUnsigned {
   static BigUnsigned Power(std::uint64_t base, unsigned exponent);
 
   bool IsZero() const { return limbs_.empty(); }
-  bool IsOdd() const { return !limbs_.empty() && (limbs_[0] & 1u) != 0; }
   // Number of binary digits; 0 for zero.
   int BitLength() const;
   // Precondition: BitLength() <= 64.

@@ -1,10 +1,12 @@
-// ConvertUnits: a factor lookup and one multiplication for categories 0 to 11,
-// step-by-step formulas for temperature.
+// The conversion: a factor lookup and one multiplication for categories 0 to
+// 11, step-by-step formulas for temperature.
 #include "engine/conversion.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/catalogue.h"
+#include "engine/categories/temperature.h"
 #include "engine/factor_table.h"
 #include "engine/number_text.h"
 #include "engine/temperature_steps.h"
@@ -13,67 +15,61 @@
 namespace kanzaro {
 namespace {
 
-enum TemperatureUnit { kCelsius = 0, kFahrenheit = 1, kKelvin = 2 };
+using categories::temperature::Unit;
 
-// What a conversion comes to before any text is written. Sixteen bytes, so
-// that it comes back in registers.
-struct Computed {
-  double value = 0.0;  // the result when Converted, unless `is_input_text`
-  std::int32_t failure_code = 0;
-  ConversionOutcome outcome = ConversionOutcome::NoConversion;
-  bool is_input_text = false;  // a temperature identity: the text, unread, is the result
-
-  ConversionStatus Status() const { return {outcome, failure_code}; }
-};
-static_assert(sizeof(Computed) == 16);
-
-Computed Failed(std::int32_t code) { return {0.0, code, ConversionOutcome::Failed}; }
+ConvertedValue Failed(std::int32_t code) { return {0.0, code, ConversionOutcome::Failed}; }
 
 // The steps of engine/temperature_steps.h spelled out. Every step is its own
 // double operation, in this order: merging "* 9 / 5"
 // into "* 1.8" would change the last bits and so some shown results.
-double ApplyTemperatureSteps(double x, int source, int target) {
-  if (source == kFahrenheit) {
+double ApplyTemperatureSteps(double x, Unit source, Unit target) {
+  if (source == Unit::kFahrenheit) {
     x = x - 32;
     x = x * 5;
     x = x / 9;
-  } else if (source == kKelvin) {
+  } else if (source == Unit::kKelvin) {
     x = x - kKelvinOffset;
   }
   // x is now in degrees Celsius.
-  if (target == kFahrenheit) {
+  if (target == Unit::kFahrenheit) {
     x = x * 9;
     x = x / 5;
     x = x + 32;
-  } else if (target == kKelvin) {
+  } else if (target == Unit::kKelvin) {
     x = x + kKelvinOffset;
   }
   return x;
 }
 
 // A step that leaves the double range stays infinite through the later ones.
-Computed Finish(double value) {
+ConvertedValue Finish(double value) {
   if (!std::isfinite(value)) return Failed(kOverflow);
   return {value, 0, ConversionOutcome::Converted};
 }
 
-Computed ReadFailure(ReadStatus status) { return Failed(ReadingStatus(status).FailureCode); }
+ConvertedValue ReadFailure(ReadStatus status) {
+  return Failed(status == ReadStatus::kOutOfRange ? kOverflow : kTypeMismatch);
+}
 
-Computed ConvertTemperature(const ConversionRequest& request) {
-  const int source = request.SourceIndex;
-  const int target = request.TargetIndex;
+// Out of line, so that the factor path, which nearly every conversion takes,
+// is not merged with it (clang would pack both results into one register).
+[[gnu::noinline]] ConvertedValue ConvertTemperature(const ConversionRequest& request) {
   const int count = kUnitCounts[UnitCatalogue::kTemperature];
-  if (source < 0 || source >= count) return {};
-  if (target < 0 || target >= count) return {};
-  if (source == target) {
+  if (request.SourceIndex < 0 || request.SourceIndex >= count) return {};
+  if (request.TargetIndex < 0 || request.TargetIndex >= count) return {};
+  const auto source = static_cast<Unit>(request.SourceIndex);
+  const auto target = static_cast<Unit>(request.TargetIndex);
+  const bool identity = source == target;
+  if (identity && request.Identity == IdentityRule::kTextUnread) {
     return {0.0, 0, ConversionOutcome::Converted, true};
   }
   const ReadNumberResult x = ReadNumber(request.InputText, request.DecimalSeparator);
   if (x.status != ReadStatus::kOk) return ReadFailure(x.status);
+  if (identity) return {x.value, 0, ConversionOutcome::Converted, true};
   return Finish(ApplyTemperatureSteps(x.value, source, target));
 }
 
-[[gnu::always_inline]] inline Computed ConvertByFactor(const ConversionRequest& request) {
+[[gnu::always_inline]] inline ConvertedValue ConvertByTable(const ConversionRequest& request) {
   const FactorTable& table = request.Factors == FactorSource::kExact
                                  ? ExactFactorTableOf(request.CategoryIndex)
                                  : FactorTableOf(request.CategoryIndex);
@@ -89,64 +85,57 @@ Computed ConvertTemperature(const ConversionRequest& request) {
   return Finish(x.value * factor);
 }
 
-// Both entry points inline it, so neither pays for the other.
-[[gnu::always_inline]] inline Computed Compute(const ConversionRequest& request) {
+// Every entry point inlines it, so none pays for a call or for the others.
+[[gnu::always_inline]] inline ConvertedValue Compute(const ConversionRequest& request) {
   if (request.CategoryIndex == UnitCatalogue::kTemperature) return ConvertTemperature(request);
   if (request.CategoryIndex >= 0 && request.CategoryIndex < kFactorCategoryCount) {
-    return ConvertByFactor(request);
+    return ConvertByTable(request);
   }
   return {};
 }
 
+// The outcome and the code copied out of a result before the text forms branch
+// on them: g++ then keeps them in registers of their own, some 15 to 20
+// instructions a conversion fewer than reading them from the result.
+using Status = std::pair<ConversionOutcome, std::int32_t>;
+Status StatusOf(const ConvertedValue& converted) {
+  return {converted.Outcome, converted.FailureCode};
+}
+
 }  // namespace
 
-ConversionStatus ReadingStatus(ReadStatus status) noexcept {
-  switch (status) {
-    case ReadStatus::kNotANumber:
-      return {ConversionOutcome::Failed, kTypeMismatch};
-    case ReadStatus::kOutOfRange:
-      return {ConversionOutcome::Failed, kOverflow};
-    case ReadStatus::kOk:
-      break;
-  }
-  return {ConversionOutcome::Converted, 0};
+ConvertedValue ConvertToValue(const ConversionRequest& request) noexcept {
+  return Compute(request);
 }
 
-ConversionStatus AppendConvertedText(const ConversionRequest& request, std::string& text) noexcept {
-  const Computed computed = Compute(request);
-  if (computed.outcome == ConversionOutcome::Converted) {
-    if (computed.is_input_text) {
+ConvertedValue AppendConvertedText(const ConversionRequest& request, std::string& text) noexcept {
+  const ConvertedValue converted = Compute(request);
+  const Status status = StatusOf(converted);
+  if (status.first == ConversionOutcome::Converted) {
+    if (converted.IsInputText) {
       text += request.InputText;
     } else {
-      AppendNumber(text, computed.value, request.DecimalSeparator);
+      AppendNumber(text, converted.Value, request.DecimalSeparator);
     }
   }
-  return computed.Status();
+  return converted;
 }
 
-// The same computation as AppendConvertedText; the result is built in place,
-// its text made in one piece rather than appended to an empty string.
+// The same as AppendConvertedText, with the text made in one piece rather than
+// appended to an empty string, which costs fewer instructions.
 ConversionResult ConvertUnits(const ConversionRequest& request) noexcept {
-  const Computed computed = Compute(request);
-  const ConversionStatus status = computed.Status();
-  if (status.Outcome != ConversionOutcome::Converted) {
-    return {status.Outcome, std::string(), status.FailureCode};
-  }
-  if (computed.is_input_text) return {status.Outcome, std::string(request.InputText), 0};
-  return {status.Outcome, WriteNumber(computed.value, request.DecimalSeparator), 0};
+  const ConvertedValue converted = Compute(request);
+  const Status status = StatusOf(converted);
+  if (status.first != ConversionOutcome::Converted) return {status.first, {}, status.second};
+  if (converted.IsInputText) return {status.first, std::string(request.InputText), 0};
+  return {status.first, WriteNumber(converted.Value, request.DecimalSeparator), 0};
 }
 
 ConvertedValue ConvertByFactor(double factor, std::string_view text,
                                std::string_view decimal_separator) noexcept {
   const ReadNumberResult x = ReadNumber(text, decimal_separator);
-  const Computed computed =
-      x.status != ReadStatus::kOk ? ReadFailure(x.status) : Finish(x.value * factor);
-  return {computed.Status(), computed.value, false};
-}
-
-ConvertedValue ConvertToValue(const ConversionRequest& request) noexcept {
-  const Computed computed = Compute(request);
-  return {computed.Status(), computed.value, computed.is_input_text};
+  if (x.status != ReadStatus::kOk) return ReadFailure(x.status);
+  return Finish(x.value * factor);
 }
 
 }  // namespace kanzaro

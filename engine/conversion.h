@@ -5,8 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/number_text.h"
-
 namespace kanzaro {
 
 // Failure codes as the window's arithmetic reports them; only kTypeMismatch
@@ -22,6 +20,11 @@ inline constexpr std::string_view kTypeMismatchPrompt = "文字列は入力で�
 // the window uses), or the exact ratio of the two units' definitions.
 enum class FactorSource { kListed, kExact };
 
+// What a temperature unit converted to itself gives: its text as typed, unread
+// (the window's rule), or that text only when it reads as a number and else
+// the failure any other pair gives (for callers that promise a number).
+enum class IdentityRule : std::uint8_t { kTextUnread, kTextIfNumber };
+
 struct ConversionRequest {
   std::int16_t CategoryIndex = -1;  // -1: no category selected
   std::int16_t SourceIndex = -1;
@@ -30,55 +33,52 @@ struct ConversionRequest {
   // The user's decimal separator; "." is always accepted besides it.
   std::string_view DecimalSeparator = ".";
   FactorSource Factors = FactorSource::kListed;  // temperature ignores it
+  IdentityRule Identity = IdentityRule::kTextUnread;
 };
 
-// One byte, so that the engine's intermediate result stays in two registers.
+// One byte, so that the computed result stays in two registers.
 enum class ConversionOutcome : std::uint8_t {
-  Converted,     // ResultText holds the text to show
+  Converted,     // there is a result
   NoConversion,  // no known category or source unit (or temperature target)
   Failed,        // FailureCode says why
 };
 
-struct ConversionResult {
-  ConversionOutcome Outcome = ConversionOutcome::NoConversion;
-  std::string ResultText;
-  std::int32_t FailureCode = 0;
-};
-
-// Pure and stateless; never throws. Checks run in this order: category,
-// source unit, target unit (a factor category's bad target fails with
-// kSubscriptOutOfRange before the text is read), then the text. Temperature identities return the
-// text unread.
-ConversionResult ConvertUnits(const ConversionRequest& request) noexcept;
-
-// A conversion's outcome without its text.
-struct ConversionStatus {
-  ConversionOutcome Outcome = ConversionOutcome::NoConversion;
-  std::int32_t FailureCode = 0;
-};
-
-// What reading a number text comes to: Converted when it reads, else Failed
-// with kTypeMismatch (not a number) or kOverflow (beyond the double range).
-ConversionStatus ReadingStatus(ReadStatus status) noexcept;
-
-// ConvertUnits with the result text appended to `text` (only when Converted)
-// instead of returned, for callers that gather many results in one buffer.
-// Both run the same computation; ConvertUnits only makes its text in one piece.
-ConversionStatus AppendConvertedText(const ConversionRequest& request, std::string& text) noexcept;
-
-// What a conversion comes to before any text is written, for callers that
-// write the number in a form of their own. `value` is the result when the
-// outcome is Converted and `is_input_text` is false; a temperature identity
-// sets `is_input_text`: its result is the request's text, unread.
+// What a conversion computes before any text is written. Sixteen bytes, so
+// that it comes back in registers.
 struct ConvertedValue {
-  ConversionStatus status;
-  double value = 0.0;
-  bool is_input_text = false;
+  // With Converted, the result; for a temperature identity the number its text
+  // reads as (IdentityRule::kTextIfNumber) or 0 (unread).
+  double Value = 0.0;
+  std::int32_t FailureCode = 0;
+  ConversionOutcome Outcome = ConversionOutcome::NoConversion;
+  // A temperature identity: the result's text is the request's, as typed.
+  bool IsInputText = false;
 };
+static_assert(sizeof(ConvertedValue) == 16);
+
+// The conversion itself: pure and stateless; never throws. Checks run in this
+// order: category, source unit, target unit (a factor category's bad target
+// fails with kSubscriptOutOfRange before the text is read), then the text.
 ConvertedValue ConvertToValue(const ConversionRequest& request) noexcept;
 
+// The same conversion with its result text appended to `text` (only when
+// Converted), for callers that gather many results in one buffer: the number
+// as the window shows it (15 significant digits, the request's separator), or
+// a temperature identity's text as typed.
+ConvertedValue AppendConvertedText(const ConversionRequest& request, std::string& text) noexcept;
+
+struct ConversionResult {
+  ConversionOutcome Outcome = ConversionOutcome::NoConversion;
+  std::string ResultText;  // with Converted, the text AppendConvertedText appends
+  std::int32_t FailureCode = 0;
+};
+
+// The same conversion with its result text in a string of its own: the
+// window's.
+ConversionResult ConvertUnits(const ConversionRequest& request) noexcept;
+
 // A value multiplied by a factor that no table lists (the ratio of two exact
-// definitions), read and checked as ConvertUnits reads and checks its input.
+// definitions), read and checked as a conversion reads and checks its input.
 ConvertedValue ConvertByFactor(double factor, std::string_view text,
                                std::string_view decimal_separator) noexcept;
 

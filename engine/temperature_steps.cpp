@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <span>
 
+#include "engine/categories/temperature.h"
 #include "engine/number_format.h"
 
 namespace kanzaro {
@@ -17,6 +18,8 @@ constexpr TemperatureStep kToFahrenheit[] = {{'*', 9}, {'/', 5}, {'+', 32}};
 constexpr TemperatureStep kToKelvin[] = {{'+', kKelvinOffset}};
 
 // Indexed by unit: degC, degF, K.
+static_assert(categories::temperature::kCelsius == 0 && categories::temperature::kFahrenheit == 1 &&
+              categories::temperature::kKelvin == 2);
 constexpr std::array<std::span<const TemperatureStep>, 3> kToCelsius = {
     std::span<const TemperatureStep>(), kFromFahrenheit, kFromKelvin};
 constexpr std::array<std::span<const TemperatureStep>, 3> kFromCelsius = {

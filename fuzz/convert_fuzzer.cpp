@@ -1,5 +1,6 @@
 // Fuzzes ConvertUnits with arbitrary indices, separators and input bytes, and
-// checks that every converted factor result is the product to 15 digits.
+// checks that every converted factor result is the product to 15 digits and
+// that the temperature identity's rule changes nothing but the identity.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -28,6 +29,27 @@ void Check(bool condition) {
   if (!condition) std::abort();
 }
 
+// Under kTextIfNumber a temperature identity converts exactly when its text
+// reads, to the number read; every other request ignores the rule.
+void CheckIdentityRule(kanzaro::ConversionRequest request,
+                       const kanzaro::ConversionResult& unread) {
+  using namespace kanzaro;
+  request.Identity = IdentityRule::kTextIfNumber;
+  const ConvertedValue read = ConvertToValue(request);
+  const bool identity = unread.Outcome == ConversionOutcome::Converted &&
+                        request.CategoryIndex == UnitCatalogue::kTemperature &&
+                        request.SourceIndex == request.TargetIndex;
+  if (identity) {
+    const ReadNumberResult x = ReadNumber(request.InputText, request.DecimalSeparator);
+    const bool reads = x.status == ReadStatus::kOk;
+    Check(read.Outcome == (reads ? ConversionOutcome::Converted : ConversionOutcome::Failed));
+    Check(read.IsInputText == reads);
+    if (reads) Check(read.Value == x.value);
+    return;
+  }
+  Check(read.Outcome == unread.Outcome && read.FailureCode == unread.FailureCode);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -46,6 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   request.InputText = std::string_view(reinterpret_cast<const char*>(data), size);
 
   const ConversionResult result = ConvertUnits(request);
+  CheckIdentityRule(request, result);
   if (result.Outcome != ConversionOutcome::Converted) {
     Check(result.ResultText.empty());
     return 0;

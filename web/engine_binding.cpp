@@ -91,17 +91,16 @@ __attribute__((export_name("kz_convert"))) int kz_convert(int category, int from
   const int digits = honest && IsPair(category, from, to)
                          ? kanzaro::TrustedDigits(category, from, to, request.Factors)
                          : kanzaro::kDefaultSignificantDigits;
-  kanzaro::ConversionStatus status;
+  kanzaro::ConvertedValue converted;
   if (digits == kanzaro::kDefaultSignificantDigits) {
-    status = kanzaro::AppendConvertedText(request, reply);
+    converted = kanzaro::AppendConvertedText(request, reply);
   } else {
-    const kanzaro::ConvertedValue converted = kanzaro::ConvertToValue(request);
-    status = converted.status;
-    if (status.Outcome == kanzaro::ConversionOutcome::Converted) {
-      kanzaro::AppendFormattedNumber(reply, converted.value, {digits, kanzaro::Notation::kAuto});
+    converted = kanzaro::ConvertToValue(request);
+    if (converted.Outcome == kanzaro::ConversionOutcome::Converted) {
+      kanzaro::AppendFormattedNumber(reply, converted.Value, {digits, kanzaro::Notation::kAuto});
     }
   }
-  return static_cast<int>(status.Outcome) * 100 + status.FailureCode;
+  return static_cast<int>(converted.Outcome) * 100 + converted.FailureCode;
 }
 
 // The facts of one pair as a JSON object: for a factor category the listed

@@ -10,25 +10,7 @@
 #include "engine/trusted_digits.h"
 
 namespace kanzaro::cli {
-namespace {
-
-// The engine hands a temperature identity's text back unread, which is what
-// the window shows; a command line promises a number on every line, so the
-// text must read as one, by the rules of every other pair.
-bool IsTemperatureIdentity(const ResolvedUnits& units) {
-  return units.category == UnitCatalogue::kTemperature && units.source == units.target;
-}
-
-ConversionStatus ConvertIdentity(const ConversionRequest& request, std::string& line) {
-  const ConversionStatus status =
-      ReadingStatus(ReadNumber(request.InputText, request.DecimalSeparator).status);
-  if (status.Outcome != ConversionOutcome::Converted) return status;
-  return AppendConvertedText(request, line);  // the text as given, like the window
-}
-
-}  // namespace
-
-std::string FailureLine(const ConversionStatus& result) {
+std::string FailureLine(const ConvertedValue& result) {
   if (result.Outcome == ConversionOutcome::NoConversion) {
     return std::string(Message(MessageId::kNoConversion));
   }
@@ -60,6 +42,9 @@ ConversionRequest RequestFor(const ResolvedUnits& units, FactorSource factors,
   request.InputText = value;
   request.DecimalSeparator = ".";
   request.Factors = factors;
+  // A command line promises a number on every line: a temperature identity's
+  // text must read as one, by the rules of every other pair.
+  request.Identity = IdentityRule::kTextIfNumber;
   return request;
 }
 
@@ -71,11 +56,11 @@ namespace {
 [[gnu::noinline]] bool AppendConversionByDefinition(const ResolvedUnits& units,
                                                     std::string_view value, std::string& line) {
   const ConvertedValue converted = ConvertByFactor(units.definition_factor, value, ".");
-  if (converted.status.Outcome == ConversionOutcome::Converted) {
-    AppendNumber(line, converted.value, ".");
+  if (converted.Outcome == ConversionOutcome::Converted) {
+    AppendNumber(line, converted.Value, ".");
     return true;
   }
-  line += FailureLine(converted.status);
+  line += FailureLine(converted);
   return false;
 }
 
@@ -86,11 +71,11 @@ bool AppendConversion(const ResolvedUnits& units, FactorSource factors, std::str
   if (units.ByDefinition()) [[unlikely]]
     return AppendConversionByDefinition(units, value, line);
   const ConversionRequest request = RequestFor(units, factors, value);
-  // The result goes straight into the caller's line, with no text of its own.
-  const ConversionStatus status = IsTemperatureIdentity(units) ? ConvertIdentity(request, line)
-                                                               : AppendConvertedText(request, line);
-  if (status.Outcome == ConversionOutcome::Converted) return true;
-  line += FailureLine(status);
+  // The result goes straight into the caller's line, with no text of its own
+  // (a temperature identity's text as given, like the window's).
+  const ConvertedValue converted = AppendConvertedText(request, line);
+  if (converted.Outcome == ConversionOutcome::Converted) return true;
+  line += FailureLine(converted);
   return false;
 }
 
@@ -117,27 +102,14 @@ NumberFormat NumberFormatFor(const ResolvedUnits& units, FactorSource factors,
 bool AppendConversion(const ResolvedUnits& units, FactorSource factors, const ResultStyle& style,
                       std::string_view value, std::string& line) {
   if (style.IsDefault()) return AppendConversion(units, factors, value, line);
-  const ConversionRequest request = RequestFor(units, factors, value);
-  ConversionStatus status;
-  double result = 0.0;
-  if (units.ByDefinition()) {
-    const ConvertedValue converted = ConvertByFactor(units.definition_factor, value, ".");
-    status = converted.status;
-    result = converted.value;
-  } else if (IsTemperatureIdentity(units)) {
-    const ReadNumberResult read = ReadNumber(value, request.DecimalSeparator);
-    status = ReadingStatus(read.status);
-    result = read.value;
-  } else {
-    const ConvertedValue converted = ConvertToValue(request);
-    status = converted.status;
-    result = converted.value;
-  }
-  if (status.Outcome != ConversionOutcome::Converted) {
-    line += FailureLine(status);
+  const ConvertedValue converted = units.ByDefinition()
+                                       ? ConvertByFactor(units.definition_factor, value, ".")
+                                       : ConvertToValue(RequestFor(units, factors, value));
+  if (converted.Outcome != ConversionOutcome::Converted) {
+    line += FailureLine(converted);
     return false;
   }
-  AppendFormattedNumber(line, result, NumberFormatFor(units, factors, style));
+  AppendFormattedNumber(line, converted.Value, NumberFormatFor(units, factors, style));
   return true;
 }
 

@@ -11,7 +11,7 @@
 namespace kanzaro::cli {
 
 // The "error:" line for a result that is not Converted.
-std::string FailureLine(const ConversionStatus& result);
+std::string FailureLine(const ConvertedValue& result);
 
 // Converts `value` (read with "." as the decimal separator) with the chosen
 // factors and appends the result text, or the failure line, to `line`,

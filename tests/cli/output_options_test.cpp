@@ -46,6 +46,8 @@ TEST(OutputOptions, DigitsAndNotationInEveryMode) {
       // Asked for a form, an identity writes its number in it.
       {"sci, temperature identity", {"--notation", "sci", "temperature", "K", "K", "300"}, "",
        0, "3E+02\n"},
+      {"sci, temperature identity not a number", {"--notation", "sci", "temperature", "K", "K", "abc"},
+       "", 1, "error: not a number (文字列は入力できません)\n"},
       {"default identity keeps the text", {"temperature", "K", "K", "+3.00"}, "", 0, "+3.00\n"},
       {"digits out of range", {"--digits", "18", "length", "m", "mm", "1"}, "", 2, ""},
       {"digits zero", {"--digits", "0", "length", "m", "mm", "1"}, "", 2, ""},

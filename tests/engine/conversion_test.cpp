@@ -1,5 +1,6 @@
 // ConvertUnits end to end: named conversions of every category, the failure
-// codes and the order in which they are checked.
+// codes and the order in which they are checked, and the temperature identity's
+// rules.
 #include "engine/conversion.h"
 
 #include <gtest/gtest.h>
@@ -164,7 +165,7 @@ TEST(ConvertUnits, FailsWithTheRightCodeInTheRightOrder) {
 // The buffer form writes after what the buffer already holds, and only a result.
 // A row's conversion appended to a buffer that already holds "before|".
 struct Appended {
-  ConversionStatus status;
+  ConvertedValue status;
   std::string text;
 };
 template <typename Row>
@@ -204,6 +205,55 @@ TEST(AppendConvertedText, LeavesTheBufferAloneOnFailure) {
     EXPECT_EQ(appended.status.FailureCode, f.code);
     EXPECT_EQ(appended.text, "before|");
   }
+}
+
+// A unit converted to itself hands its text back as typed; under
+// kTextIfNumber only when it reads as a number, whose value comes with it.
+struct Identity {
+  const char* input;
+  IdentityRule rule;
+  ConversionOutcome outcome;
+  int code;
+  double value;
+};
+
+// clang-format off
+const Identity kIdentities[] = {
+    {"1e3",   IdentityRule::kTextUnread,   ConversionOutcome::Converted, 0,             0.0},
+    {"-",     IdentityRule::kTextUnread,   ConversionOutcome::Converted, 0,             0.0},
+    {"1e400", IdentityRule::kTextUnread,   ConversionOutcome::Converted, 0,             0.0},
+    {"1e3",   IdentityRule::kTextIfNumber, ConversionOutcome::Converted, 0,             1000.0},
+    {"+.5",   IdentityRule::kTextIfNumber, ConversionOutcome::Converted, 0,             0.5},
+    {"-",     IdentityRule::kTextIfNumber, kFailed,                      kTypeMismatch, 0.0},
+    {"",      IdentityRule::kTextIfNumber, kFailed,                      kTypeMismatch, 0.0},
+    {"1e400", IdentityRule::kTextIfNumber, kFailed,                      kOverflow,     0.0},
+};
+// clang-format on
+
+TEST(ConvertToValue, TemperatureIdentityUnderEachRule) {
+  for (const Identity& c : kIdentities) {
+    SCOPED_TRACE(std::string(c.input) +
+                 (c.rule == IdentityRule::kTextUnread ? " unread" : " read"));
+    ConversionRequest request =
+        Request(kTemperature, temperature::kFahrenheit, temperature::kFahrenheit, c.input);
+    request.Identity = c.rule;
+    const ConvertedValue converted = ConvertToValue(request);
+    EXPECT_EQ(converted.Outcome, c.outcome);
+    EXPECT_EQ(converted.FailureCode, c.code);
+    EXPECT_EQ(converted.IsInputText, c.outcome == ConversionOutcome::Converted);
+    EXPECT_EQ(converted.Value, c.value);
+    std::string text = "before|";
+    AppendConvertedText(request, text);
+    EXPECT_EQ(text, c.outcome == ConversionOutcome::Converted ? "before|" + std::string(c.input)
+                                                              : "before|");
+  }
+  // The rule is the identity's alone: other pairs read their text either way.
+  ConversionRequest request =
+      Request(kTemperature, temperature::kCelsius, temperature::kKelvin, "-");
+  request.Identity = IdentityRule::kTextIfNumber;
+  EXPECT_EQ(ConvertToValue(request).FailureCode, kTypeMismatch);
+  request.InputText = "0";
+  EXPECT_EQ(ConvertToValue(request).Value, 273.15);
 }
 
 TEST(ConvertUnits, TinyResultsBecomeZeroNotFailures) {

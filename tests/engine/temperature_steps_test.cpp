@@ -46,8 +46,8 @@ TEST(TemperatureStepsTest, StepsComputeWhatConvertUnitsDoes) {
         request.TargetIndex = static_cast<std::int16_t>(to);
         request.InputText = text;
         const ConvertedValue converted = ConvertToValue(request);
-        ASSERT_EQ(converted.status.Outcome, ConversionOutcome::Converted);
-        EXPECT_EQ(converted.value, Apply(TemperatureSteps(from, to), ReadNumber(text, ".").value))
+        ASSERT_EQ(converted.Outcome, ConversionOutcome::Converted);
+        EXPECT_EQ(converted.Value, Apply(TemperatureSteps(from, to), ReadNumber(text, ".").value))
             << from << " -> " << to << " " << text;
       }
     }
