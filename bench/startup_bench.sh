@@ -63,13 +63,21 @@ for ((i = 0; i < runs; i++)); do
 done
 
 awk -v runs="$runs" -v platform="$platform" '
-  function median(list, n,    sorted, i, j, t) {
+  function sort_into(list, n, sorted,    i, j, t) {
     for (i = 1; i <= n; i++) sorted[i] = list[i]
     for (i = 2; i <= n; i++)
       for (j = i; j > 1 && sorted[j - 1] > sorted[j]; j--) {
         t = sorted[j]; sorted[j] = sorted[j - 1]; sorted[j - 1] = t
       }
+  }
+  function median(list, n,    sorted) {
+    sort_into(list, n, sorted)
     return (n % 2) ? sorted[(n + 1) / 2] : (sorted[n / 2] + sorted[n / 2 + 1]) / 2
+  }
+  # From the first quartile to the third: how far runs of one program differ.
+  function spread(list, n,    sorted) {
+    sort_into(list, n, sorted)
+    return sorted[int(3 * (n - 1) / 4) + 1] - sorted[int((n - 1) / 4) + 1]
   }
   { n[$1]++; us[$1, n[$1]] = $2; kib[$1, n[$1]] = $3 }
   END {
@@ -79,11 +87,17 @@ awk -v runs="$runs" -v platform="$platform" '
       p = names[k]
       for (i = 1; i <= n[p]; i++) { a[i] = us[p, i]; b[i] = kib[p, i] }
       t[k] = median(a, n[p]) / 1000; m[k] = median(b, n[p]) / 1024
+      ts[k] = spread(a, n[p]) / 1000; ms[k] = spread(b, n[p]) / 1024
     }
     printf "start-up to first paint, median of %d interleaved runs (%s)\n", runs, platform
-    printf "%-28s %10s %15s\n", "", "time (ms)", "peak RSS (MiB)"
-    for (k = 1; k <= 3; k++) printf "%-28s %10.1f %15.1f\n", labels[k], t[k], m[k]
-    printf "%-28s %10.2f %15.2f   goal: at most 1.20 %s\n", "kanzaro / bare window",
-           t[3] / t[1], m[3] / m[1], (t[3] <= 1.2 * t[1] && m[3] <= 1.2 * m[1]) ? "(met)" : "(not met)"
-    printf "%-28s %10.2f %15.2f\n", "kanzaro / window + 1 label", t[3] / t[2], m[3] / m[2]
+    printf "%-28s %10s %8s %15s %8s\n", "", "time (ms)", "spread", "peak RSS (MiB)", "spread"
+    for (k = 1; k <= 3; k++)
+      printf "%-28s %10.1f %8.1f %15.1f %8.2f\n", labels[k], t[k], ts[k], m[k], ms[k]
+    printf "(spread: from the first quartile of the runs to the third)\n"
+    printf "%-28s %10.2f %8s %15.2f %8s   goal: at most 1.20 %s\n", "kanzaro / bare window",
+           t[3] / t[1], "", m[3] / m[1], "",
+           (t[3] <= 1.2 * t[1] && m[3] <= 1.2 * m[1]) ? "(met)" : "(not met)"
+    printf "%-28s %10.2f %8s %15.2f %8s   goal: at most 1.00 and 1.05 %s\n",
+           "kanzaro / window + 1 label", t[3] / t[2], "", m[3] / m[2], "",
+           (t[3] <= t[2] && m[3] <= 1.05 * m[2]) ? "(met)" : "(not met)"
   }' "$samples"
