@@ -37,8 +37,8 @@ std::string_view TextBetween(const char* begin, const char* end) {
   return {begin, static_cast<std::size_t>(end - begin)};
 }
 
-// Whether the text from p to end begins with `prefix`, by bytes: a call of
-// memcmp would make ReadNumber keep its values in saved registers.
+// Whether the text from p to end begins with `prefix`, by bytes: a separator
+// has a byte or two, fewer than a call of memcmp costs.
 bool StartsWith(const char* p, const char* end, std::string_view prefix) {
   if (static_cast<std::size_t>(end - p) < prefix.size()) return false;
   for (const char c : prefix) {
