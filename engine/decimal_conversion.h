@@ -36,7 +36,9 @@ inline constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e
 inline bool ExactProduct(std::uint64_t significand, long long exponent, double& value) {
 #if FLT_EVAL_METHOD == 0
   if (significand > (std::uint64_t{1} << 53) || exponent < -22 || exponent > 22) return false;
-  const double whole = static_cast<double>(significand);
+  // Through the signed type, which it fits: one instruction on x86-64, where
+  // an unsigned 64-bit conversion takes several.
+  const double whole = static_cast<double>(static_cast<std::int64_t>(significand));
   const double power = kExactPowers[exponent < 0 ? -exponent : exponent];
   value = exponent < 0 ? whole / power : whole * power;
   return true;
@@ -53,13 +55,6 @@ inline bool ExactProduct(std::uint64_t significand, long long exponent, double& 
 // significand * 10^exponent rounded to the nearest double: 0 below half the
 // smallest subnormal, infinity from the largest double's upper half-way point.
 double DecimalToDouble(std::uint64_t significand, long long exponent);
-
-// The same, with the common case inline.
-inline double DecimalToDoubleInline(std::uint64_t significand, long long exponent) {
-  double value = 0.0;
-  if (decimal_conversion_detail::ExactProduct(significand, exponent, value)) return value;
-  return DecimalToDouble(significand, exponent);
-}
 
 // The same for a decimal of any length: `digits` holds only '0' to '9'.
 double DigitsToDouble(std::string_view digits, long long exponent);

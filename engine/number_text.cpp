@@ -37,12 +37,36 @@ std::string_view TextBetween(const char* begin, const char* end) {
   return {begin, static_cast<std::size_t>(end - begin)};
 }
 
-// More digits than a significand holds: all of them, without the separator.
-[[gnu::noinline]] double LongMantissaToDouble(std::string_view integer, std::string_view fraction,
-                                              long long exponent) {
+// Whether the text from p to end begins with `prefix`, by bytes: a separator
+// has a byte or two, fewer than a call of memcmp costs.
+bool StartsWith(const char* p, const char* end, std::string_view prefix) {
+  if (static_cast<std::size_t>(end - p) < prefix.size()) return false;
+  for (const char c : prefix) {
+    if (*p++ != c) return false;
+  }
+  return true;
+}
+
+ReadNumberResult Signed(double magnitude, bool negative) {
+  if (std::isinf(magnitude)) return {ReadStatus::kOutOfRange, 0.0};
+  return {ReadStatus::kOk, negative ? -magnitude : magnitude};
+}
+
+// The value of a read number beyond the one exact operation: the digits of
+// `integer` and `fraction` (too many for a significand, or not) times
+// 10^exponent. Kept apart, so that the common path through ReadNumber makes
+// no call.
+[[gnu::noinline]] ReadNumberResult ReadInFull(std::string_view integer, std::string_view fraction,
+                                              long long exponent, bool negative) noexcept {
+  if (integer.size() + fraction.size() <= kHeldDigits) {
+    std::uint64_t significand = 0;
+    TakeDigits(integer.data(), integer.data() + integer.size(), significand);
+    TakeDigits(fraction.data(), fraction.data() + fraction.size(), significand);
+    return Signed(DecimalToDouble(significand, exponent), negative);
+  }
   std::string digits(integer);
   digits += fraction;
-  return DigitsToDouble(digits, exponent);
+  return Signed(DigitsToDouble(digits, exponent), negative);
 }
 
 }  // namespace
@@ -64,8 +88,7 @@ ReadNumberResult ReadNumber(std::string_view text, std::string_view decimal_sepa
   std::size_t separator = 0;
   if (p != end && *p == '.') {
     separator = 1;
-  } else if (!decimal_separator.empty() && std::string_view(p, static_cast<std::size_t>(end - p))
-                                               .starts_with(decimal_separator)) {
+  } else if (!decimal_separator.empty() && StartsWith(p, end, decimal_separator)) {
     separator = decimal_separator.size();
   }
   p += separator;
@@ -94,24 +117,19 @@ ReadNumberResult ReadNumber(std::string_view text, std::string_view decimal_sepa
   if (p != end) return {ReadStatus::kNotANumber, 0.0};
 
   exponent -= fraction_end - fraction_begin;
-  const double magnitude =
-      digit_count <= kHeldDigits
-          ? DecimalToDoubleInline(significand, exponent)
-          : LongMantissaToDouble(TextBetween(integer_begin, integer_end),
-                                 TextBetween(fraction_begin, fraction_end), exponent);
-  if (std::isinf(magnitude)) return {ReadStatus::kOutOfRange, 0.0};
-  return {ReadStatus::kOk, negative ? -magnitude : magnitude};
+  double magnitude = 0.0;
+  if (digit_count <= kHeldDigits &&
+      decimal_conversion_detail::ExactProduct(significand, exponent, magnitude)) {
+    return Signed(magnitude, negative);
+  }
+  return ReadInFull(TextBetween(integer_begin, integer_end),
+                    TextBetween(fraction_begin, fraction_end), exponent, negative);
 }
 
 namespace {
 
 char* Copy(std::string_view text, char* out) {
   for (const char c : text) *out++ = c;
-  return out;
-}
-
-char* Repeat(char c, int count, char* out) {
-  for (int i = 0; i < count; ++i) *out++ = c;
   return out;
 }
 
@@ -173,8 +191,10 @@ namespace {
     return out + count + 1;
   }
   if (exponent < 0 && exponent >= -4) {
-    out = Copy("0.", out);
-    out = Repeat('0', -exponent - 1, out);
+    // "0." and up to three zeros in one store; the digits then come in
+    // after the zeros this exponent has, over the others.
+    std::memcpy(out, "0.000", 5);
+    out += 2 + (-exponent - 1);
     CopyWords(figures, out);
     return out + count;
   }

@@ -12,7 +12,9 @@
 namespace kanzaro {
 namespace {
 
-const std::filesystem::path kRegistryFile = std::filesystem::path("kanzaro") / "registry.reg";
+// Made where it is used, not when the program loads: a path built at load
+// would run the C++ library's path code in every start of the window.
+std::filesystem::path RegistryFile() { return std::filesystem::path("kanzaro") / "registry.reg"; }
 
 }  // namespace
 
@@ -40,7 +42,7 @@ std::optional<RegistryValue> XdgRegistryFileStore::Lookup(RegistryRoot root,
       config_dirs_ ? *config_dirs_ : XdgConfigDirs(std::getenv("XDG_CONFIG_DIRS"));
   for (const std::filesystem::path& dir : dirs) {
     const std::optional<std::string> bytes =
-        ReadRegularFileAtMost(dir / kRegistryFile, kRegistryFileCap);
+        ReadRegularFileAtMost(dir / RegistryFile(), kRegistryFileCap);
     if (!bytes) continue;
     MemoryRegistryStore registry;
     ReadRegistryExport(*bytes, registry);

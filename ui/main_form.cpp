@@ -1,7 +1,6 @@
 // The main window's controls, layout and event handlers.
 #include "ui/main_form.h"
 
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
@@ -21,6 +20,7 @@
 #include "kanzaro/app_info.h"
 #include "ui/app_icon.h"
 #include "ui/box_clipboard.h"
+#include "ui/fitted_list.h"
 #include "ui/japanese_application.h"
 #include "ui/module1.h"
 #include "ui/twips.h"
@@ -35,13 +35,6 @@ QString Utf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// A drop-down list of list style: the user can only choose an entry.
-QComboBox* MakeList(QWidget* parent) {
-  auto* list = new QComboBox(parent);
-  list->setEditable(false);
-  return list;
-}
-
 QLineEdit* MakeTextBox(QWidget* parent) {
   auto* box = new QLineEdit(parent);
   box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -49,15 +42,6 @@ QLineEdit* MakeTextBox(QWidget* parent) {
   // the rest of a paste silently; a shortened number would convert as another.
   box->setMaxLength(std::numeric_limits<int>::max());
   return box;
-}
-
-// The open list shows every entry at once, each as wide as its text, whatever
-// the style would show by default (ten entries on Windows, with a scroll bar
-// that cuts the longest).
-void FitOpenList(QComboBox* list) {
-  list->setMaxVisibleItems(std::max(list->count(), 1));
-  QAbstractItemView* view = list->view();
-  view->setMinimumWidth(view->sizeHintForColumn(list->modelColumn()) + 2 * view->frameWidth());
 }
 
 void Describe(QWidget* control, const char* tooltip) {
@@ -92,10 +76,10 @@ bool IsKeyAsciiDecimalSeparator(std::int16_t keyascii) {
 main_form::main_form(MessagePrompter& prompter, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      Combo1(MakeList(this)),
+      Combo1(new FittedList(this)),
       Text1(MakeTextBox(this)),
-      Combo2(MakeList(this)),
-      Combo3(MakeList(this)),
+      Combo2(new FittedList(this)),
+      Combo3(new FittedList(this)),
       Command3(new QPushButton(this)),
       Command1(new QPushButton(this)),
       Command2(new QPushButton(this)),
@@ -206,7 +190,6 @@ void main_form::Form_Load() {
   }
   // Appending to an empty list selects its first entry; the list starts with none.
   Combo1->setCurrentIndex(-1);
-  FitOpenList(Combo1);
 }
 
 void main_form::Combo1_Click() {
@@ -221,8 +204,6 @@ void main_form::Combo1_Click() {
   Combo2->setCurrentText(Combo2->itemText(0));
   for (const UnitName& unit : category.units) Combo3->addItem(Utf8(unit.text));
   Combo3->setCurrentText(Combo3->itemText(0));
-  FitOpenList(Combo2);
-  FitOpenList(Combo3);
 }
 
 void main_form::text1_keypress(std::int16_t& keyascii) {
