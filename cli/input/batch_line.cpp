@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/catalogue.h"
 
@@ -65,27 +66,35 @@ bool ReadIndexRequest(std::string_view line, ResolvedUnits& units, std::string_v
   return true;
 }
 
+namespace {
+
+// A line that is no index request, split at its first three TABs. Out of the
+// index path's line, which then saves no registers for the loop.
+[[gnu::noinline]] void SplitNamedLine(std::string_view line, BatchLine& read) {
+  const char* p = line.data();
+  const char* const end = p + line.size();
+  std::size_t i = 0;
+  for (; i < 3; ++i) {
+    const auto* tab =
+        static_cast<const char*>(std::memchr(p, '\t', static_cast<std::size_t>(end - p)));
+    if (tab == nullptr) break;  // the rest is this field, and the later ones are empty
+    read.fields[i] = std::string_view(p, static_cast<std::size_t>(tab - p));
+    p = tab + 1;
+  }
+  read.fields[i] = std::string_view(p, static_cast<std::size_t>(end - p));
+  read.count = i + 1;
+  while (++i < read.fields.size()) read.fields[i] = {};
+}
+
+}  // namespace
+
 void ReadBatchLine(std::string_view line, BatchLine& read) {
   read.by_index = ReadIndices(line, read.units, read.fields);
   if (read.by_index) {
     read.count = 4;
     return;
   }
-  // The fields are a few bytes each: a byte loop finds their TABs sooner than
-  // a call of memchr.
-  const char* p = line.data();
-  const char* const end = p + line.size();
-  read.fields = {};
-  std::size_t i = 0;
-  for (; i < 3; ++i) {
-    const char* const begin = p;
-    while (p != end && *p != '\t') ++p;
-    read.fields[i] = std::string_view(begin, static_cast<std::size_t>(p - begin));
-    if (p == end) break;  // no TAB: the rest is this field, and the later ones are empty
-    ++p;
-  }
-  if (i == 3) read.fields[3] = std::string_view(p, static_cast<std::size_t>(end - p));
-  read.count = i == 3 ? 4 : i + 1;
+  SplitNamedLine(line, read);
 }
 
 }  // namespace kanzaro::cli

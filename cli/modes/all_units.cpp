@@ -19,28 +19,27 @@ int WriteAllUnits(const ResolvedUnits& units, std::span<const std::string_view, 
   ResultEmitter emitter(out, options.format, options.factors, options.flush_each_line);
   std::size_t next_value = 0;
   int unit = 0;
-  const bool all_converted =
-      EmitResults(emitter, [&](std::string& outcome, ConvertedRequest& request) {
-        if (unit == category.UnitCount()) {
-          unit = 0;
-          ++next_value;
-        }
-        if (next_value == values.size()) return NextResult::kEnd;
-        const std::string_view value = values[next_value];
-        const UnitName& name = category.units[static_cast<std::size_t>(unit)];
-        ResolvedUnits pair = units;
-        pair.target = static_cast<std::int16_t>(unit++);
-        if (units.ByDefinition()) {  // FROM outside the catalogue: a factor for each unit
-          std::string error;
-          if (const auto found = ResolveUnits(category.ascii, names[1], name.ascii, error))
-            pair = *found;
-        }
-        request = {{names[0], names[1], name.ascii, value}, true, pair};
-        request.echo.plain_unit = name.text;
-        return AppendConversion(pair, options.factors, style, value, outcome)
-                   ? NextResult::kConverted
-                   : NextResult::kFailed;
-      });
+  auto convert_next = [&](std::string& outcome, ConvertedRequest& request, bool) {
+    if (unit == category.UnitCount()) {
+      unit = 0;
+      ++next_value;
+    }
+    if (next_value == values.size()) return NextResult::kEnd;
+    const std::string_view value = values[next_value];
+    const UnitName& name = category.units[static_cast<std::size_t>(unit)];
+    ResolvedUnits pair = units;
+    pair.target = static_cast<std::int16_t>(unit++);
+    if (units.ByDefinition()) {  // FROM outside the catalogue: a factor for each unit
+      std::string error;
+      if (const auto found = ResolveUnits(category.ascii, names[1], name.ascii, error))
+        pair = *found;
+    }
+    request = {{names[0], names[1], name.ascii, value}, true, pair};
+    request.echo.plain_unit = name.text;
+    return AppendConversion(pair, options.factors, style, value, outcome) ? NextResult::kConverted
+                                                                          : NextResult::kFailed;
+  };
+  const bool all_converted = EmitResults(emitter, convert_next);
   return all_converted ? kExitConverted : kExitFailed;
 }
 

@@ -87,17 +87,18 @@ bool ResolveNamedRequest(std::string_view line, const BatchLine& read, ResolvedU
   return true;
 }
 
-// Converts one batch line, appending its outcome to `out`; `request`, when
+// Converts one batch line, appending its outcome to `out`; `read` is the
+// caller's, reused from line to line; `request`, when
 // not null (records), gets the line's fields and, once its names are found,
 // its units. The value is not searched for a fourth TAB up front: a value
 // holding one is no number and so never converts, and only then does the
 // field count replace the error.
 template <typename Convert>
-[[gnu::always_inline]] inline bool ConvertRequestLineWith(std::string_view line, std::string& out,
+[[gnu::always_inline]] inline bool ConvertRequestLineWith(std::string_view line, BatchLine& read,
+                                                          std::string& out,
                                                           ConvertedRequest* request,
                                                           Convert convert) {
   const std::size_t line_start = out.size();
-  BatchLine read;
   ReadBatchLine(line, read);
   if (request != nullptr) {
     *request = {{read.fields[0], read.fields[1], read.fields[2], read.fields[3]}};
@@ -114,7 +115,8 @@ template <typename Convert>
   if (value.find('\t') != std::string_view::npos) {
     out.resize(line_start);
     AppendFieldCountError(line, out);
-    if (request != nullptr) *request = {{read.fields[0], read.fields[1], read.fields[2], read.fields[3]}};
+    if (request != nullptr)
+      *request = {{read.fields[0], read.fields[1], read.fields[2], read.fields[3]}};
   }
   return false;
 }
@@ -125,31 +127,32 @@ template <typename ConvertLine>
 int RunLines(LineReader& reader, std::ostream& out, const LineOptions& options,
              ConvertLine convert_line) {
   ResultEmitter emitter(out, options.format, options.factors, options.flush_each_line);
-  const bool records = emitter.Records();
-  const bool all_converted =
-      EmitResults(emitter, [&](std::string& outcome, ConvertedRequest& request) {
-        std::string_view line;
-        const LineStatus status = reader.Next(line);
-        if (status == LineStatus::kEnd) return NextResult::kEnd;
-        if (status == LineStatus::kTooLong) {
-          if (records) request = {};
-          outcome += TooLongLine();
-          return NextResult::kFailed;
-        }
-        const std::size_t start = outcome.size();
-        if (convert_line(line, outcome, records ? &request : nullptr)) {
-          return NextResult::kConverted;
-        }
-        // Bytes of another encoding are the likelier fault than the one named.
-        if (reader.Utf16Input()) {
-          outcome.resize(start);
-          outcome += Message(MessageId::kUtf16Line);
-        } else if (!text::IsWellFormedUtf8(line)) {
-          outcome.resize(start);
-          outcome += Message(MessageId::kNotUtf8Line);
-        }
-        return NextResult::kFailed;
-      });
+  // Inlined into the emitter's loop, like the line's conversion into it.
+  auto convert_next = [&](std::string & outcome, ConvertedRequest & request, bool records)
+      __attribute__((always_inline)) {
+    std::string_view line;
+    const LineStatus status = reader.Next(line);
+    if (status == LineStatus::kEnd) return NextResult::kEnd;
+    if (status == LineStatus::kTooLong) {
+      if (records) request = {};
+      outcome += TooLongLine();
+      return NextResult::kFailed;
+    }
+    const std::size_t start = outcome.size();
+    if (convert_line(line, outcome, records ? &request : nullptr)) {
+      return NextResult::kConverted;
+    }
+    // Bytes of another encoding are the likelier fault than the one named.
+    if (reader.Utf16Input()) {
+      outcome.resize(start);
+      outcome += Message(MessageId::kUtf16Line);
+    } else if (!text::IsWellFormedUtf8(line)) {
+      outcome.resize(start);
+      outcome += Message(MessageId::kNotUtf8Line);
+    }
+    return NextResult::kFailed;
+  };
+  const bool all_converted = EmitResults(emitter, convert_next);
   if (reader.ReadFailed()) {
     if (options.errors != nullptr) *options.errors << Message(MessageId::kReadFailed) << '\n';
     return kExitFailed;
@@ -279,29 +282,30 @@ int RunBatch(std::istream& in, std::ostream& out, LineOptions options) {
   }
   LineReader reader(in);
   const ResultStyle& style = StyleOf(options);
+  BatchLine read;
   if (style.IsDefault()) {
     // The common case keeps the window's text path, with no style to consult.
-    return RunLines(reader, out, options,
-                    [factors = options.factors](std::string_view line, std::string& line_out,
-                                                ConvertedRequest* request) {
-                      return ConvertRequestLineWith(
-                          line, line_out, request,
-                          [factors](const ResolvedUnits& units, std::string_view value,
-                                    std::string& o) {
-                            return AppendConversion(units, factors, value, o);
-                          });
-                    });
+    return RunLines(
+        reader, out, options,
+        [factors = options.factors, &read](std::string_view line, std::string& line_out,
+                                           ConvertedRequest* request) {
+          return ConvertRequestLineWith(
+              line, read, line_out, request,
+              [factors](const ResolvedUnits& units, std::string_view value, std::string& o) {
+                return AppendConversion(units, factors, value, o);
+              });
+        });
   }
-  return RunLines(reader, out, options,
-                  [factors = options.factors, &style](
-                      std::string_view line, std::string& line_out, ConvertedRequest* request) {
-                    return ConvertRequestLineWith(
-                        line, line_out, request,
-                        [factors, &style](const ResolvedUnits& units, std::string_view value,
-                                          std::string& o) {
-                          return AppendConversion(units, factors, style, value, o);
-                        });
-                  });
+  return RunLines(
+      reader, out, options,
+      [factors = options.factors, &style, &read](std::string_view line, std::string& line_out,
+                                                 ConvertedRequest* request) {
+        return ConvertRequestLineWith(
+            line, read, line_out, request,
+            [factors, &style](const ResolvedUnits& units, std::string_view value, std::string& o) {
+              return AppendConversion(units, factors, style, value, o);
+            });
+      });
 }
 
 int RunColumn(const ResolvedUnits& units, std::istream& in, std::ostream& out,
@@ -320,15 +324,14 @@ int RunValues(const ResolvedUnits& units, std::span<const std::string_view> valu
   ResultEmitter emitter(out, options.format, options.factors, options.flush_each_line);
   const ResultStyle& style = StyleOf(options);
   std::size_t next = 0;
-  const bool all_converted =
-      EmitResults(emitter, [&](std::string& outcome, ConvertedRequest& request) {
-        if (next == values.size()) return NextResult::kEnd;
-        const std::string_view value = values[next++];
-        request = ColumnRequest(units, options, value);
-        return AppendConversion(units, options.factors, style, value, outcome)
-                   ? NextResult::kConverted
-                   : NextResult::kFailed;
-      });
+  auto convert_next = [&](std::string& outcome, ConvertedRequest& request, bool) {
+    if (next == values.size()) return NextResult::kEnd;
+    const std::string_view value = values[next++];
+    request = ColumnRequest(units, options, value);
+    return AppendConversion(units, options.factors, style, value, outcome) ? NextResult::kConverted
+                                                                           : NextResult::kFailed;
+  };
+  const bool all_converted = EmitResults(emitter, convert_next);
   return all_converted ? kExitConverted : kExitFailed;
 }
 

@@ -102,9 +102,9 @@ void AppendResultLine(OutputFormat format, const RequestEcho& echo, std::string_
     result = {};
     message = outcome.starts_with(kErrorPrefix) ? outcome.substr(kErrorPrefix.size()) : outcome;
   }
-  const ConversionValues values = {
-      echo.category, echo.from,  echo.to,       echo.value, result, converted ? "ok" : "error",
-      message,       echo.basis, echo.reference};
+  const ConversionValues values = {echo.category, echo.from,  echo.to,
+                                   echo.value,    result,     converted ? "ok" : "error",
+                                   message,       echo.basis, echo.reference};
   // The result and the status are the program's own number text and words.
   if (format == OutputFormat::kJson && echo.passed_through.empty() &&
       NeedsNoEscaping(echo.category) && NeedsNoEscaping(echo.from) && NeedsNoEscaping(echo.to) &&

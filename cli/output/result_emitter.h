@@ -17,15 +17,14 @@ namespace kanzaro::cli {
 struct ConvertedRequest {
   RequestEcho echo;
   bool resolved = false;
-  ResolvedUnits units;
+  ResolvedUnits units{};
 };
 
 class ResultEmitter {
  public:
   // Lines go to `out` in blocks of about 64 KiB, or each as it is done when
   // `flush_each_line` (a user typing at a terminal).
-  ResultEmitter(std::ostream& out, OutputFormat format, FactorSource factors,
-                bool flush_each_line);
+  ResultEmitter(std::ostream& out, OutputFormat format, FactorSource factors, bool flush_each_line);
   ResultEmitter(const ResultEmitter&) = delete;
   ResultEmitter& operator=(const ResultEmitter&) = delete;
   ~ResultEmitter() { Flush(); }
@@ -34,19 +33,21 @@ class ResultEmitter {
   // line is the outcome alone (with ConvertedRequest::echo.plain_unit).
   bool Records() const { return format_ != OutputFormat::kPlain; }
 
-  // Where the next result's outcome goes, the result text or an "error:"
+  // Where the next result's outcome goes (kRecords being Records()), the result text or an "error:"
   // line: plain lines straight into the block, records into a scratch text
   // that EndLine takes it from.
+  template <bool kRecords>
   std::string& Outcome() {
-    if (!Records()) return block_;
+    if constexpr (!kRecords) return block_;
     outcome_.clear();
     return outcome_;
   }
 
   // Ends the line whose outcome is in Outcome(): plain lines add the unit
   // shown after a result, if any; records are written whole.
+  template <bool kRecords>
   void EndLine(const ConvertedRequest& request, bool converted) {
-    if (Records() || !request.echo.plain_unit.empty()) AppendLine(request, converted);
+    if (kRecords || !request.echo.plain_unit.empty()) AppendLine(request, converted);
     block_ += '\n';
     if (flush_each_line_ || block_.size() >= kBlockBytes) Flush();
   }
@@ -71,21 +72,33 @@ class ResultEmitter {
 
 enum class NextResult { kEnd, kConverted, kFailed };
 
+// EmitResults for one kind of line.
+template <bool kRecords, typename ConvertNext>
+bool EmitResultLines(ResultEmitter& emitter, ConvertNext& convert_next);
+
 // The loop of every mode that converts. `convert_next(std::string& outcome,
-// ConvertedRequest& request)` converts the next request, appending its
-// outcome and, when the emitter writes records, setting `request`; kEnd when
-// there is none. Stops early when the output no longer takes lines. Returns
-// whether every request converted.
+// ConvertedRequest& request, bool records)` converts the next request,
+// appending its outcome; kEnd when there is none. It sets `request` when
+// `records`, and else at most `request.echo.plain_unit`. Stops early when the
+// output no longer takes lines. Returns whether every request converted.
 template <typename ConvertNext>
-bool EmitResults(ResultEmitter& emitter, ConvertNext convert_next) {
+bool EmitResults(ResultEmitter& emitter, ConvertNext& convert_next) {
+  // One loop for each kind of line, so that the plain one carries nothing of
+  // the records'.
+  return emitter.Records() ? EmitResultLines<true>(emitter, convert_next)
+                           : EmitResultLines<false>(emitter, convert_next);
+}
+
+template <bool kRecords, typename ConvertNext>
+bool EmitResultLines(ResultEmitter& emitter, ConvertNext& convert_next) {
   bool all_converted = true;
   ConvertedRequest request;
   for (;;) {
-    const NextResult next = convert_next(emitter.Outcome(), request);
+    const NextResult next = convert_next(emitter.Outcome<kRecords>(), request, kRecords);
     if (next == NextResult::kEnd) break;
     const bool converted = next == NextResult::kConverted;
     all_converted = all_converted && converted;
-    emitter.EndLine(request, converted);
+    emitter.EndLine<kRecords>(request, converted);
     if (!emitter.Good()) break;  // nobody takes the output; stop reading
   }
   emitter.Flush();
