@@ -57,9 +57,23 @@ char* PutJsonPiece(char* at) {
   return at + kSize;
 }
 
+// The values are mostly a few bytes: two overlapping copies of a fixed size
+// are quicker than a call of memcpy.
 char* Put(char* at, std::string_view text) {
-  if (!text.empty()) std::memcpy(at, text.data(), text.size());
-  return at + text.size();
+  const char* const from = text.data();
+  const std::size_t size = text.size();
+  if (size >= 8 && size <= 16) {
+    std::memcpy(at, from, 8);
+    std::memcpy(at + size - 8, from + size - 8, 8);
+  } else if (size >= 4 && size < 8) {
+    std::memcpy(at, from, 4);
+    std::memcpy(at + size - 4, from + size - 4, 4);
+  } else if (size > 16) {
+    std::memcpy(at, from, size);
+  } else {
+    for (std::size_t i = 0; i < size; ++i) at[i] = from[i];
+  }
+  return at + size;
 }
 
 using ConversionValues = std::array<std::string_view, kConversionFields.size()>;
@@ -96,6 +110,8 @@ void AppendResultLine(OutputFormat format, const RequestEcho& echo, std::string_
     return;
   }
   constexpr std::string_view kErrorPrefix = "error: ";
+  constexpr std::string_view kOk = "ok";
+  constexpr std::string_view kError = "error";
   std::string_view result = outcome;
   std::string_view message;
   if (!converted) {
@@ -103,7 +119,7 @@ void AppendResultLine(OutputFormat format, const RequestEcho& echo, std::string_
     message = outcome.starts_with(kErrorPrefix) ? outcome.substr(kErrorPrefix.size()) : outcome;
   }
   const ConversionValues values = {echo.category, echo.from,  echo.to,
-                                   echo.value,    result,     converted ? "ok" : "error",
+                                   echo.value,    result,     converted ? kOk : kError,
                                    message,       echo.basis, echo.reference};
   // The result and the status are the program's own number text and words.
   if (format == OutputFormat::kJson && echo.passed_through.empty() &&
