@@ -205,7 +205,7 @@ int RunTableBatch(std::istream& in, std::ostream& out, const LineOptions& option
       return kExitFailed;
     }
     columns = std::move(*read);
-    if (options.format == OutputFormat::kTsv || options.format == OutputFormat::kCsv) {
+    if (HasHeaderLine(options.format)) {
       std::vector<std::string_view> header(kConversionFields.begin(), kConversionFields.end());
       header.insert(header.end(), columns.other_names.begin(), columns.other_names.end());
       std::string header_line;
