@@ -48,9 +48,10 @@ std::string_view NamesOf(std::string_view first, std::string_view to) {
 }
 
 // The names of a line that is no index request looked up: CATEGORY FROM TO,
-// or FROM TO VALUE with the category inferred as the arguments infer it. The
-// value is set whenever the line has one; on failure the error goes to
-// `out`, and `unresolved` says whether the line had names at all.
+// or FROM TO VALUE with the category inferred as the arguments infer it, into
+// `units` (which may be `read.units`). The value is set whenever the line has
+// one; on failure the error, or the field count's, goes to `out`. For
+// records, a line of three fields moves its echo up one field.
 bool ResolveNamedRequest(std::string_view line, const BatchLine& read, ResolvedUnits& units,
                          std::string_view& value, std::string& out, ConvertedRequest* request) {
   std::string error;
@@ -88,9 +89,8 @@ bool ResolveNamedRequest(std::string_view line, const BatchLine& read, ResolvedU
 }
 
 // Converts one batch line, appending its outcome to `out`; `read` is the
-// caller's, reused from line to line; `request`, when
-// not null (records), gets the line's fields and, once its names are found,
-// its units. The value is not searched for a fourth TAB up front: a value
+// caller's, reused from line to line; `request`, when not null (records),
+// gets the line's fields and, once its names are found, its units. The value is not searched for a fourth TAB up front: a value
 // holding one is no number and so never converts, and only then does the
 // field count replace the error.
 template <typename Convert>
@@ -103,14 +103,16 @@ template <typename Convert>
   if (request != nullptr) {
     *request = {{read.fields[0], read.fields[1], read.fields[2], read.fields[3]}};
   }
-  ResolvedUnits units = read.units;
+  // The units are used where the reader wrote them: a copy of the whole
+  // struct, read at once just after its fields were written one by one,
+  // would wait for the stores to land.
   std::string_view value = read.fields[3];
-  if (read.by_index || ResolveNamedRequest(line, read, units, value, out, request)) {
+  if (read.by_index || ResolveNamedRequest(line, read, read.units, value, out, request)) {
     if (request != nullptr) {
       request->resolved = true;
-      request->units = units;
+      request->units = read.units;
     }
-    if (convert(units, value, out)) return true;
+    if (convert(read.units, value, out)) return true;
   }
   if (value.find('\t') != std::string_view::npos) {
     out.resize(line_start);
