@@ -11,15 +11,14 @@ ResultEmitter::ResultEmitter(std::ostream& out, OutputFormat format, FactorSourc
   block_.reserve(kBlockBytes + 16 * 1024);
 }
 
-void ResultEmitter::AppendLine(const ConvertedRequest& request, bool converted) {
-  RequestEcho echo = request.echo;
+void ResultEmitter::AppendLine(ConvertedRequest& request, bool converted) {
   if (request.resolved) {
-    echo.basis = BasisOf(request.units, factors_);
-    echo.reference = ReferenceOf(request.units);
+    request.echo.basis = BasisOf(request.units, factors_);
+    request.echo.reference = ReferenceOf(request.units);
   }
   // A plain line's outcome is in the block already.
-  AppendResultLine(format_, echo, Records() ? std::string_view(outcome_) : std::string_view(),
-                   converted, block_);
+  AppendResultLine(format_, request.echo,
+                   Records() ? std::string_view(outcome_) : std::string_view(), converted, block_);
 }
 
 void ResultEmitter::Flush() {

@@ -44,9 +44,10 @@ class ResultEmitter {
   }
 
   // Ends the line whose outcome is in Outcome(): plain lines add the unit
-  // shown after a result, if any; records are written whole.
+  // shown after a result, if any; records are written whole, the request's
+  // basis and reference filled in here, in place.
   template <bool kRecords>
-  void EndLine(const ConvertedRequest& request, bool converted) {
+  void EndLine(ConvertedRequest& request, bool converted) {
     if (kRecords || !request.echo.plain_unit.empty()) AppendLine(request, converted);
     block_ += '\n';
     if (flush_each_line_ || block_.size() >= kBlockBytes) Flush();
@@ -60,7 +61,7 @@ class ResultEmitter {
  private:
   static constexpr std::size_t kBlockBytes = 64 * 1024;
 
-  void AppendLine(const ConvertedRequest& request, bool converted);
+  void AppendLine(ConvertedRequest& request, bool converted);
 
   std::ostream& out_;
   OutputFormat format_;
