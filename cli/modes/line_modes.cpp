@@ -52,13 +52,14 @@ std::string_view NamesOf(std::string_view first, std::string_view to) {
 // `units` (which may be `read.units`). The value is set whenever the line has
 // one; on failure the error, or the field count's, goes to `out`. For
 // records, a line of three fields moves its echo up one field.
-bool ResolveNamedRequest(std::string_view line, const BatchLine& read, ResolvedUnits& units,
-                         std::string_view& value, std::string& out, ConvertedRequest* request) {
+bool ResolveNamedRequest(std::string_view line, const BatchLine& read, ResolutionCache& cache,
+                         ResolvedUnits& units, std::string_view& value, std::string& out,
+                         ConvertedRequest* request) {
   std::string error;
   if (read.count == 4) {
     value = read.fields[3];
-    if (ResolveUnitsRemembered(NamesOf(read.fields[0], read.fields[2]), read.fields[0],
-                               read.fields[1], read.fields[2], units, error)) {
+    if (cache.Resolve(NamesOf(read.fields[0], read.fields[2]), read.fields[0], read.fields[1],
+                      read.fields[2], units, error)) {
       return true;
     }
     out += error;
@@ -77,8 +78,7 @@ bool ResolveNamedRequest(std::string_view line, const BatchLine& read, ResolvedU
     request->echo.from = from;
     request->echo.category = {};
   }
-  if (!ResolveInferredUnitsRemembered(NamesOf(from, read.fields[1]), from, read.fields[1], units,
-                                      error)) {
+  if (!cache.ResolveInferred(NamesOf(from, read.fields[1]), from, read.fields[1], units, error)) {
     out += error;
     return false;
   }
@@ -88,14 +88,14 @@ bool ResolveNamedRequest(std::string_view line, const BatchLine& read, ResolvedU
   return true;
 }
 
-// Converts one batch line, appending its outcome to `out`; `read` is the
-// caller's, reused from line to line; `request`, when not null (records),
-// gets the line's fields and, once its names are found, its units. The value is not searched for a fourth TAB up front: a value
-// holding one is no number and so never converts, and only then does the
-// field count replace the error.
+// Converts one batch line, appending its outcome to `out`; `read` and
+// `cache` are the caller's, kept from line to line; `request`, when not null (records),
+// gets the line's fields and, once its names are found, its units. The value is not searched for a
+// fourth TAB up front: a value holding one is no number and so never converts, and only then does
+// the field count replace the error.
 template <typename Convert>
 [[gnu::always_inline]] inline bool ConvertRequestLineWith(std::string_view line, BatchLine& read,
-                                                          std::string& out,
+                                                          ResolutionCache& cache, std::string& out,
                                                           ConvertedRequest* request,
                                                           Convert convert) {
   const std::size_t line_start = out.size();
@@ -107,7 +107,7 @@ template <typename Convert>
   // struct, read at once just after its fields were written one by one,
   // would wait for the stores to land.
   std::string_view value = read.fields[3];
-  if (read.by_index || ResolveNamedRequest(line, read, read.units, value, out, request)) {
+  if (read.by_index || ResolveNamedRequest(line, read, cache, read.units, value, out, request)) {
     if (request != nullptr) {
       request->resolved = true;
       request->units = read.units;
@@ -217,6 +217,8 @@ int RunTableBatch(std::istream& in, std::ostream& out, const LineOptions& option
   }
   const ResultStyle& style = StyleOf(options);
   TableLine table;
+  ResolutionCache cache;
+  std::string key;
   const auto split = [&](std::string_view line) {
     table.error.clear();
     table.passed_through.clear();
@@ -232,36 +234,43 @@ int RunTableBatch(std::istream& in, std::ostream& out, const LineOptions& option
       table.passed_through.push_back({columns.other_names[k], value});
     }
   };
-  return RunLines(
-      reader, out, options,
-      [&](std::string_view line, std::string& line_out, ConvertedRequest* request) {
-        split(line);
-        if (request != nullptr) {
-          *request = {};
-          // The line as split for its conversion.
-          if (table.error.empty()) {
-            request->echo = {table.fields[columns.category], table.fields[columns.from],
-                             table.fields[columns.to], table.fields[columns.value]};
-          }
-          request->echo.passed_through = table.passed_through;
-        }
-        if (!table.error.empty()) {
-          line_out += table.error;
-          return false;
-        }
-        ResolvedUnits units;
-        if (!ResolveUnitsInto(table.fields[columns.category], table.fields[columns.from],
-                              table.fields[columns.to], units, error)) {
-          line_out += error;
-          return false;
-        }
-        if (request != nullptr) {
-          request->resolved = true;
-          request->units = units;
-        }
-        return AppendConversion(units, options.factors, style, table.fields[columns.value],
-                                line_out);
-      });
+  return RunLines(reader, out, options,
+                  [&](std::string_view line, std::string& line_out, ConvertedRequest* request) {
+                    split(line);
+                    if (request != nullptr) {
+                      *request = {};
+                      // The line as split for its conversion.
+                      if (table.error.empty()) {
+                        request->echo = {table.fields[columns.category], table.fields[columns.from],
+                                         table.fields[columns.to], table.fields[columns.value]};
+                      }
+                      request->echo.passed_through = table.passed_through;
+                    }
+                    if (!table.error.empty()) {
+                      line_out += table.error;
+                      return false;
+                    }
+                    ResolvedUnits units;
+                    const std::string_view category = table.fields[columns.category];
+                    const std::string_view from = table.fields[columns.from];
+                    const std::string_view to = table.fields[columns.to];
+                    // A field may hold any byte, so the key gives each name's length.
+                    key.clear();
+                    for (const std::string_view name : {category, from}) {
+                      key.append(std::to_string(name.size())).append(1, ':').append(name);
+                    }
+                    key.append(to);
+                    if (!cache.Resolve(key, category, from, to, units, error)) {
+                      line_out += error;
+                      return false;
+                    }
+                    if (request != nullptr) {
+                      request->resolved = true;
+                      request->units = units;
+                    }
+                    return AppendConversion(units, options.factors, style,
+                                            table.fields[columns.value], line_out);
+                  });
 }
 
 // The request of the column mode, or of values given as arguments.
@@ -285,14 +294,15 @@ int RunBatch(std::istream& in, std::ostream& out, LineOptions options) {
   LineReader reader(in);
   const ResultStyle& style = StyleOf(options);
   BatchLine read;
+  ResolutionCache cache;
   if (style.IsDefault()) {
     // The common case keeps the window's text path, with no style to consult.
     return RunLines(
         reader, out, options,
-        [factors = options.factors, &read](std::string_view line, std::string& line_out,
-                                           ConvertedRequest* request) {
+        [factors = options.factors, &read, &cache](std::string_view line, std::string& line_out,
+                                                   ConvertedRequest* request) {
           return ConvertRequestLineWith(
-              line, read, line_out, request,
+              line, read, cache, line_out, request,
               [factors](const ResolvedUnits& units, std::string_view value, std::string& o) {
                 return AppendConversion(units, factors, value, o);
               });
@@ -300,10 +310,10 @@ int RunBatch(std::istream& in, std::ostream& out, LineOptions options) {
   }
   return RunLines(
       reader, out, options,
-      [factors = options.factors, &style, &read](std::string_view line, std::string& line_out,
-                                                 ConvertedRequest* request) {
+      [factors = options.factors, &style, &read, &cache](
+          std::string_view line, std::string& line_out, ConvertedRequest* request) {
         return ConvertRequestLineWith(
-            line, read, line_out, request,
+            line, read, cache, line_out, request,
             [factors, &style](const ResolvedUnits& units, std::string_view value, std::string& o) {
               return AppendConversion(units, factors, style, value, o);
             });
