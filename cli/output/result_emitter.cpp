@@ -8,7 +8,7 @@ ResultEmitter::ResultEmitter(std::ostream& out, OutputFormat format, FactorSourc
                              bool flush_each_line)
     : out_(out), format_(format), factors_(factors), flush_each_line_(flush_each_line) {
   // Room beyond the block's size for the record of a long line.
-  block_.reserve(kBlockBytes + 16 * 1024);
+  block_.reserve(kBlockBytes + 8 * 1024);
 }
 
 void ResultEmitter::AppendLine(ConvertedRequest& request, bool converted) {
