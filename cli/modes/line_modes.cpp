@@ -49,15 +49,15 @@ std::string_view NamesOf(std::string_view first, std::string_view to) {
 
 // The names of a line that is no index request looked up: CATEGORY FROM TO,
 // or FROM TO VALUE with the category inferred as the arguments infer it, into
-// `units` (which may be `read.units`). The value is set whenever the line has
-// one; on failure the error, or the field count's, goes to `out`. For
+// `units` (which may be `read.units`). `value` points to the value whenever
+// the line has one; on failure the error, or the field count's, goes to `out`. For
 // records, a line of three fields moves its echo up one field.
 bool ResolveNamedRequest(std::string_view line, const BatchLine& read, ResolutionCache& cache,
-                         ResolvedUnits& units, std::string_view& value, std::string& out,
+                         ResolvedUnits& units, const std::string_view*& value, std::string& out,
                          ConvertedRequest* request) {
   std::string error;
   if (read.count == 4) {
-    value = read.fields[3];
+    value = &read.fields[3];
     if (cache.Resolve(NamesOf(read.fields[0], read.fields[2]), read.fields[0], read.fields[1],
                       read.fields[2], units, error)) {
       return true;
@@ -71,7 +71,7 @@ bool ResolveNamedRequest(std::string_view line, const BatchLine& read, Resolutio
     AppendFieldCountError(line, out);
     return false;
   }
-  value = read.fields[2];
+  value = &read.fields[2];
   if (request != nullptr) {  // FROM TO VALUE: the fields move up one
     request->echo.value = read.fields[2];
     request->echo.to = read.fields[1];
@@ -103,18 +103,18 @@ template <typename Convert>
   if (request != nullptr) {
     *request = {{read.fields[0], read.fields[1], read.fields[2], read.fields[3]}};
   }
-  // The units are used where the reader wrote them: a copy of the whole
-  // struct, read at once just after its fields were written one by one,
-  // would wait for the stores to land.
-  std::string_view value = read.fields[3];
+  // The units and the value are used where the reader wrote them: a copy,
+  // read whole just after its parts were stored one by one, would wait for
+  // the stores to land.
+  const std::string_view* value = &read.fields[3];
   if (read.by_index || ResolveNamedRequest(line, read, cache, read.units, value, out, request)) {
     if (request != nullptr) {
       request->resolved = true;
       request->units = read.units;
     }
-    if (convert(read.units, value, out)) return true;
+    if (convert(read.units, *value, out)) return true;
   }
-  if (value.find('\t') != std::string_view::npos) {
+  if (value->find('\t') != std::string_view::npos) {
     out.resize(line_start);
     AppendFieldCountError(line, out);
     if (request != nullptr)
