@@ -33,9 +33,9 @@ class ResultEmitter {
   // line is the outcome alone (with ConvertedRequest::echo.plain_unit).
   bool Records() const { return format_ != OutputFormat::kPlain; }
 
-  // Where the next result's outcome goes (kRecords being Records()), the result text or an "error:"
-  // line: plain lines straight into the block, records into a scratch text
-  // that EndLine takes it from.
+  // Where the next result's outcome goes, the result text or an "error:"
+  // line (kRecords being Records()): plain lines straight into the block,
+  // records into a scratch text that EndLine takes it from.
   template <bool kRecords>
   std::string& Outcome() {
     if constexpr (!kRecords) return block_;
