@@ -22,8 +22,6 @@
 #include "cli/options/option_table.h"
 #include "cli/options/option_texts.h"
 #include "cli/options/usage.h"
-#include "cli/output/conversion_record.h"
-#include "cli/output/result_line.h"
 #include "cli/output/result_style.h"
 #include "engine/catalogue.h"
 #include "text/utf8.h"
@@ -94,34 +92,6 @@ std::optional<ResolvedUnits> ResolveArguments(std::span<const std::string_view> 
   return std::nullopt;
 }
 
-int RunValues(const ResolvedUnits& units, const LineOptions& options,
-              const std::array<std::string_view, 3>& names,
-              std::span<const std::string_view> values, const Streams& streams) {
-  int status = kExitConverted;
-  std::string outcome;
-  std::string line;
-  for (const std::string_view value : values) {
-    line.clear();
-    // One line per VALUE, an error line in its place, as in the line modes.
-    if (options.format == OutputFormat::kPlain) {
-      if (!AppendConversion(units, options.factors, *options.style, value, line)) {
-        status = kExitFailed;
-      }
-    } else {
-      outcome.clear();
-      const bool converted =
-          AppendConversion(units, options.factors, *options.style, value, outcome);
-      if (!converted) status = kExitFailed;
-      AppendConversionRecord(options.format,
-                             {names[0], names[1], names[2], value, BasisOf(units, options.factors),
-                              ReferenceOf(units)},
-                             outcome, converted, line);
-    }
-    streams.out << line << '\n';
-  }
-  return Finish(streams, status);
-}
-
 // --all [CATEGORY] FROM VALUE...: CATEGORY may be left out when FROM is no
 // category and names a unit of exactly one.
 int RunAll(const ParsedOptions& options, const Streams& streams) {
@@ -178,7 +148,7 @@ int RunConversionMode(const ParsedOptions& options, const Streams& streams) {
     }
     return Finish(streams, RunColumn(*units, streams.in, streams.out, line_options));
   }
-  return RunValues(*units, line_options, echo, operands.subspan(names), streams);
+  return Finish(streams, RunValues(*units, operands.subspan(names), streams.out, line_options));
 }
 
 int RunBatchMode(const ParsedOptions& options, const Streams& streams) {

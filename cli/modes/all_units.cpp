@@ -4,7 +4,7 @@
 #include <string>
 
 #include "cli/exit_codes.h"
-#include "cli/output/conversion_record.h"
+#include "cli/output/result_emitter.h"
 #include "cli/output/result_line.h"
 #include "engine/catalogue.h"
 
@@ -16,36 +16,31 @@ int WriteAllUnits(const ResolvedUnits& units, std::span<const std::string_view, 
   static const ResultStyle kDefault;
   const ResultStyle& style = options.style != nullptr ? *options.style : kDefault;
   const UnitCategory& category = UnitCatalogue::Category(units.category);
-  int status = kExitConverted;
-  std::string outcome;
-  std::string line;
-  for (const std::string_view value : values) {
-    for (int unit = 0; unit < category.UnitCount(); ++unit) {
-      const UnitName& name = category.units[static_cast<std::size_t>(unit)];
-      ResolvedUnits pair = units;
-      pair.target = static_cast<std::int16_t>(unit);
-      if (units.ByDefinition()) {  // FROM outside the catalogue: a factor for each unit
-        std::string error;
-        if (const auto found = ResolveUnits(category.ascii, names[1], name.ascii, error))
-          pair = *found;
-      }
-      outcome.clear();
-      const bool converted = AppendConversion(pair, options.factors, style, value, outcome);
-      if (!converted) status = kExitFailed;
-      line.clear();
-      if (options.format != OutputFormat::kPlain) {
-        AppendConversionRecord(options.format,
-                               {names[0], names[1], name.ascii, value,
-                                BasisOf(pair, options.factors), ReferenceOf(pair)},
-                               outcome, converted, line);
-      } else {
-        line = outcome;
-        if (converted) line.append(1, ' ').append(name.text);
-      }
-      out << line << '\n';
+  ResultEmitter emitter(out, options.format, options.factors, options.flush_each_line);
+  std::size_t next_value = 0;
+  int unit = 0;
+  auto convert_next = [&](std::string& outcome, ConvertedRequest& request, bool) {
+    if (unit == category.UnitCount()) {
+      unit = 0;
+      ++next_value;
     }
-  }
-  return status;
+    if (next_value == values.size()) return NextResult::kEnd;
+    const std::string_view value = values[next_value];
+    const UnitName& name = category.units[static_cast<std::size_t>(unit)];
+    ResolvedUnits pair = units;
+    pair.target = static_cast<std::int16_t>(unit++);
+    if (units.ByDefinition()) {  // FROM outside the catalogue: a factor for each unit
+      std::string error;
+      if (const auto found = ResolveUnits(category.ascii, names[1], name.ascii, error))
+        pair = *found;
+    }
+    request = {{names[0], names[1], name.ascii, value}, true, pair};
+    request.echo.plain_unit = name.text;
+    return AppendConversion(pair, options.factors, style, value, outcome) ? NextResult::kConverted
+                                                                          : NextResult::kFailed;
+  };
+  const bool all_converted = EmitResults(emitter, convert_next);
+  return all_converted ? kExitConverted : kExitFailed;
 }
 
 }  // namespace kanzaro::cli

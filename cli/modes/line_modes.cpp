@@ -1,4 +1,5 @@
-// The read-convert-write loops of --batch and of the column mode.
+// The read-convert-write loops of --batch, the column mode and values given as
+// arguments, all through the one result emitter.
 #include "cli/modes/line_modes.h"
 
 #include <algorithm>
@@ -10,7 +11,7 @@
 
 #include "cli/encoding/printable_text.h"
 #include "cli/exit_codes.h"
-#include "cli/input/index_request.h"
+#include "cli/input/batch_line.h"
 #include "cli/input/line_reader.h"
 #include "cli/input/table_input.h"
 #include "cli/messages.h"
@@ -18,60 +19,16 @@
 #include "cli/names/resolution_cache.h"
 #include "cli/output/conversion_record.h"
 #include "cli/output/record_writer.h"
+#include "cli/output/result_emitter.h"
 #include "cli/output/result_line.h"
 #include "text/utf8.h"
 
 namespace kanzaro::cli {
 namespace {
 
-constexpr std::size_t kOutputBlockBytes = 64 * 1024;
-
-// Collects output lines and hands them to the stream in large blocks.
-class BlockWriter {
- public:
-  BlockWriter(std::ostream& out, LineOptions options) : out_(out), options_(options) {
-    block_.reserve(kOutputBlockBytes + 2 * LineReader::kMaxLineBytes);
-  }
-
-  std::string& Line() { return block_; }
-  void EndLine() {
-    block_ += '\n';
-    if (options_.flush_each_line || block_.size() >= kOutputBlockBytes) Flush();
-  }
-  void Flush() {
-    if (!block_.empty()) out_.write(block_.data(), static_cast<std::streamsize>(block_.size()));
-    block_.clear();
-    if (options_.flush_each_line) out_.flush();
-  }
-  bool Good() const { return out_.good(); }
-
- private:
-  std::ostream& out_;
-  LineOptions options_;
-  std::string block_;
-};
-
 std::string TooLongLine() {
   const TextField fields[] = {{"{bytes}", std::to_string(LineReader::kMaxLineBytes)}};
   return Message(MessageId::kLineTooLong, fields);
-}
-
-// The first three fields of a request line (CATEGORY, FROM, TO) and the rest
-// of it, which may hold more TABs; false when the line has fewer than four
-// fields.
-bool SplitNames(std::string_view line, std::array<std::string_view, 3>& names,
-                std::string_view& rest) {
-  const char* start = line.data();
-  const char* const end = line.data() + line.size();
-  for (std::string_view& name : names) {
-    const auto* tab =
-        static_cast<const char*>(std::memchr(start, '\t', static_cast<std::size_t>(end - start)));
-    if (tab == nullptr) return false;
-    name = std::string_view(start, static_cast<std::size_t>(tab - start));
-    start = tab + 1;
-  }
-  rest = std::string_view(start, static_cast<std::size_t>(end - start));
-  return true;
 }
 
 void AppendFieldCountError(std::string_view line, std::string& out) {
@@ -84,159 +41,120 @@ void AppendFieldCountError(std::string_view line, std::string& out) {
   }
 }
 
-// What a line converted by, for its record; a line without a category also
-// the one inferred.
-struct LineFacts {
-  // The names found, for the record's basis and reference; written only
-  // for records, the plain path copies the units and no more.
-  bool resolved = false;
-  ResolvedUnits units;
-  bool three_fields = false;
-  std::string_view inferred_category;  // empty until found
-};
+// The text that names a request in the resolution cache: from its first
+// name to the end of TO.
+std::string_view NamesOf(std::string_view first, std::string_view to) {
+  return {first.data(), static_cast<std::size_t>(to.data() + to.size() - first.data())};
+}
 
-// FROM<TAB>TO<TAB>VALUE, the category inferred as the arguments infer it.
-// False, with nothing written, for a line that is not three fields or whose
-// first field is a category (a line missing its value).
-bool ResolveThreeFieldRequest(std::string_view line, ResolvedUnits& units, std::string_view& value,
-                              std::string& out, LineFacts* facts) {
-  const std::size_t first_tab = line.find('\t');
-  if (first_tab == std::string_view::npos) return false;
-  const std::size_t second_tab = line.find('\t', first_tab + 1);
-  if (second_tab == std::string_view::npos) return false;
-  const std::string_view from = line.substr(0, first_tab);
-  const std::string_view to = line.substr(first_tab + 1, second_tab - first_tab - 1);
-  if (FindCategory(from) && CategoriesWithUnit(from).empty()) return false;
-  value = line.substr(second_tab + 1);
-  if (facts != nullptr) facts->three_fields = true;
+// The names of a line that is no index request looked up: CATEGORY FROM TO,
+// or FROM TO VALUE with the category inferred as the arguments infer it, into
+// `units` (which may be `read.units`). `value` points to the value whenever
+// the line has one; on failure the error, or the field count's, goes to `out`. For
+// records, a line of three fields moves its echo up one field.
+bool ResolveNamedRequest(std::string_view line, const BatchLine& read, ResolutionCache& cache,
+                         ResolvedUnits& units, const std::string_view*& value, std::string& out,
+                         ConvertedRequest* request) {
   std::string error;
-  if (!ResolveInferredUnitsRemembered(line.substr(0, second_tab), from, to, units, error)) {
+  if (read.count == 4) {
+    value = &read.fields[3];
+    if (cache.Resolve(NamesOf(read.fields[0], read.fields[2]), read.fields[0], read.fields[1],
+                      read.fields[2], units, error)) {
+      return true;
+    }
     out += error;
-    return true;
+    return false;
   }
-  if (facts != nullptr) facts->inferred_category = UnitCatalogue::Category(units.category).ascii;
+  // Three fields whose first is a category are a line missing its value.
+  const std::string_view from = read.fields[0];
+  if (read.count != 3 || (FindCategory(from) && CategoriesWithUnit(from).empty())) {
+    AppendFieldCountError(line, out);
+    return false;
+  }
+  value = &read.fields[2];
+  if (request != nullptr) {  // FROM TO VALUE: the fields move up one
+    request->echo.value = read.fields[2];
+    request->echo.to = read.fields[1];
+    request->echo.from = from;
+    request->echo.category = {};
+  }
+  if (!cache.ResolveInferred(NamesOf(from, read.fields[1]), from, read.fields[1], units, error)) {
+    out += error;
+    return false;
+  }
+  if (request != nullptr) {
+    request->echo.category = UnitCatalogue::Category(units.category).ascii;
+  }
   return true;
 }
 
-// CATEGORY, FROM and TO split off and looked up by name (or index); the rest
-// of the line is `value`. On failure the error goes to `out`.
-bool ResolveNamedRequest(std::string_view line, ResolvedUnits& units, std::string_view& value,
-                         std::string& out, LineFacts* facts) {
-  std::array<std::string_view, 3> names;
-  if (!SplitNames(line, names, value)) {
-    const std::size_t start = out.size();
-    if (ResolveThreeFieldRequest(line, units, value, out, facts)) return out.size() == start;
-    AppendFieldCountError(line, out);
-    return false;
-  }
-  std::string error;
-  const auto names_length =
-      static_cast<std::size_t>(names[2].data() + names[2].size() - line.data());
-  if (ResolveUnitsRemembered(line.substr(0, names_length), names[0], names[1], names[2], units,
-                             error)) {
-    return true;
-  }
-  out += error;
-  return false;
-}
-
-// Converts one batch line, appending its output to `out`. The value is not
-// searched for a fourth TAB up front: a value holding one is no number and
-// so never converts, and only then does the field count replace the error.
-// `facts`, when not null (records), are set once the line's names are found.
+// Converts one batch line, appending its outcome to `out`; `read` and
+// `cache` are the caller's, kept from line to line; `request`, when not null (records),
+// gets the line's fields and, once its names are found, its units. The value is not searched for a
+// fourth TAB up front: a value holding one is no number and so never converts, and only then does
+// the field count replace the error.
 template <typename Convert>
-[[gnu::always_inline]] inline bool ConvertRequestLineWith(std::string_view line, std::string& out,
-                                                          LineFacts* facts, Convert convert) {
+[[gnu::always_inline]] inline bool ConvertRequestLineWith(std::string_view line, BatchLine& read,
+                                                          ResolutionCache& cache, std::string& out,
+                                                          ConvertedRequest* request,
+                                                          Convert convert) {
   const std::size_t line_start = out.size();
-  ResolvedUnits units;
-  std::string_view value;
-  if (ReadIndexRequest(line, units, value) || ResolveNamedRequest(line, units, value, out, facts)) {
-    if (facts != nullptr) *facts = {true, units, facts->three_fields, facts->inferred_category};
-    if (convert(units, value, out)) return true;
+  ReadBatchLine(line, read);
+  if (request != nullptr) {
+    *request = {{read.fields[0], read.fields[1], read.fields[2], read.fields[3]}};
   }
-  if (value.find('\t') != std::string_view::npos) {
+  // The units and the value are used where the reader wrote them: a copy,
+  // read whole just after its parts were stored one by one, would wait for
+  // the stores to land.
+  const std::string_view* value = &read.fields[3];
+  if (read.by_index || ResolveNamedRequest(line, read, cache, read.units, value, out, request)) {
+    if (request != nullptr) {
+      request->resolved = true;
+      request->units = read.units;
+    }
+    if (convert(read.units, *value, out)) return true;
+  }
+  if (value->find('\t') != std::string_view::npos) {
     out.resize(line_start);
     AppendFieldCountError(line, out);
-    if (facts != nullptr) *facts = {};
+    if (request != nullptr)
+      *request = {{read.fields[0], read.fields[1], read.fields[2], read.fields[3]}};
   }
   return false;
 }
 
-[[gnu::always_inline]] inline bool ConvertRequestLine(std::string_view line, FactorSource factors,
-                                                      std::string& out, LineFacts* facts) {
-  return ConvertRequestLineWith(
-      line, out, facts,
-      [factors](const ResolvedUnits& units, std::string_view value, std::string& o) {
-        return AppendConversion(units, factors, value, o);
-      });
-}
-
-bool ConvertRequestLine(std::string_view line, FactorSource factors, const ResultStyle& style,
-                        std::string& out, LineFacts* facts) {
-  return ConvertRequestLineWith(
-      line, out, facts,
-      [factors, &style](const ResolvedUnits& units, std::string_view value, std::string& o) {
-        return AppendConversion(units, factors, style, value, o);
-      });
-}
-
-// Converts one input line (`line`, or nothing when it was too long) into
-// `out` in the plain form; false when it did not convert.
+// Lines of `reader`, each converted by `convert_line(line, outcome, request)`
+// (request null in the plain format) into its output line.
 template <typename ConvertLine>
-[[gnu::always_inline]] inline bool PlainOutcome(LineStatus status, std::string_view line,
-                                                ConvertLine& convert_line, bool utf16_input,
-                                                std::string& out, LineFacts* facts) {
-  if (status == LineStatus::kTooLong) {
-    out += TooLongLine();
-    return false;
-  }
-  const std::size_t start = out.size();
-  if (convert_line(line, out, facts)) return true;
-  // Bytes of another encoding are the likelier fault than the one named.
-  if (utf16_input) {
-    out.resize(start);
-    out += Message(MessageId::kUtf16Line);
-  } else if (!text::IsWellFormedUtf8(line)) {
-    out.resize(start);
-    out += Message(MessageId::kNotUtf8Line);
-  }
-  return false;
-}
-
-template <typename ConvertLine, typename Echo>
-int RunLines(LineReader& reader, std::ostream& out, LineOptions options, ConvertLine convert_line,
-             Echo echo) {
-  BlockWriter writer(out, options);
-  bool all_converted = true;
-  std::string outcome;
-  std::string_view line;
-  for (LineStatus status; (status = reader.Next(line)) != LineStatus::kEnd;) {
-    bool converted = false;
-    if (options.format == OutputFormat::kPlain) {
-      converted =
-          PlainOutcome(status, line, convert_line, reader.Utf16Input(), writer.Line(), nullptr);
-    } else {
-      LineFacts facts;
-      outcome.clear();
-      converted = PlainOutcome(status, line, convert_line, reader.Utf16Input(), outcome, &facts);
-      RequestEcho request = status == LineStatus::kTooLong ? RequestEcho{} : echo(line);
-      if (facts.three_fields) {  // FROM TO VALUE: the fields move up one
-        request.value = request.to;
-        request.to = request.from;
-        request.from = request.category;
-        request.category = facts.inferred_category;
-      }
-      if (facts.resolved) {
-        request.basis = BasisOf(facts.units, options.factors);
-        request.reference = ReferenceOf(facts.units);
-      }
-      AppendConversionRecord(options.format, request, outcome, converted, writer.Line());
+int RunLines(LineReader& reader, std::ostream& out, const LineOptions& options,
+             ConvertLine convert_line) {
+  ResultEmitter emitter(out, options.format, options.factors, options.flush_each_line);
+  // Inlined into the emitter's loop, like the line's conversion into it.
+  auto convert_next = [&](std::string & outcome, ConvertedRequest & request, bool records)
+      __attribute__((always_inline)) {
+    std::string_view line;
+    const LineStatus status = reader.Next(line);
+    if (status == LineStatus::kEnd) return NextResult::kEnd;
+    if (status == LineStatus::kTooLong) {
+      if (records) request = {};
+      outcome += TooLongLine();
+      return NextResult::kFailed;
     }
-    all_converted = all_converted && converted;
-    writer.EndLine();
-    if (!writer.Good()) break;  // nobody takes the output; stop reading
-  }
-  writer.Flush();
+    const std::size_t start = outcome.size();
+    if (convert_line(line, outcome, records ? &request : nullptr)) {
+      return NextResult::kConverted;
+    }
+    // Bytes of another encoding are the likelier fault than the one named.
+    if (reader.Utf16Input()) {
+      outcome.resize(start);
+      outcome += Message(MessageId::kUtf16Line);
+    } else if (!text::IsWellFormedUtf8(line)) {
+      outcome.resize(start);
+      outcome += Message(MessageId::kNotUtf8Line);
+    }
+    return NextResult::kFailed;
+  };
+  const bool all_converted = EmitResults(emitter, convert_next);
   if (reader.ReadFailed()) {
     if (options.errors != nullptr) *options.errors << Message(MessageId::kReadFailed) << '\n';
     return kExitFailed;
@@ -289,7 +207,7 @@ int RunTableBatch(std::istream& in, std::ostream& out, const LineOptions& option
       return kExitFailed;
     }
     columns = std::move(*read);
-    if (options.format == OutputFormat::kTsv || options.format == OutputFormat::kCsv) {
+    if (HasHeaderLine(options.format)) {
       std::vector<std::string_view> header(kConversionFields.begin(), kConversionFields.end());
       header.insert(header.end(), columns.other_names.begin(), columns.other_names.end());
       std::string header_line;
@@ -299,6 +217,8 @@ int RunTableBatch(std::istream& in, std::ostream& out, const LineOptions& option
   }
   const ResultStyle& style = StyleOf(options);
   TableLine table;
+  ResolutionCache cache;
+  std::string key;
   const auto split = [&](std::string_view line) {
     table.error.clear();
     table.passed_through.clear();
@@ -314,34 +234,55 @@ int RunTableBatch(std::istream& in, std::ostream& out, const LineOptions& option
       table.passed_through.push_back({columns.other_names[k], value});
     }
   };
-  return RunLines(
-      reader, out, options,
-      [&](std::string_view line, std::string& line_out, LineFacts* facts) {
-        split(line);
-        if (!table.error.empty()) {
-          line_out += table.error;
-          return false;
-        }
-        ResolvedUnits units;
-        if (!ResolveUnitsInto(table.fields[columns.category], table.fields[columns.from],
-                              table.fields[columns.to], units, error)) {
-          line_out += error;
-          return false;
-        }
-        if (facts != nullptr) *facts = {true, units, false, {}};
-        return AppendConversion(units, options.factors, style, table.fields[columns.value],
-                                line_out);
-      },
-      [&](std::string_view) {
-        // The line as split for its conversion just before.
-        RequestEcho request;
-        if (table.error.empty()) {
-          request = {table.fields[columns.category], table.fields[columns.from],
-                     table.fields[columns.to], table.fields[columns.value]};
-        }
-        request.passed_through = table.passed_through;
-        return request;
-      });
+  return RunLines(reader, out, options,
+                  [&](std::string_view line, std::string& line_out, ConvertedRequest* request) {
+                    split(line);
+                    if (request != nullptr) {
+                      *request = {};
+                      // The line as split for its conversion.
+                      if (table.error.empty()) {
+                        request->echo = {table.fields[columns.category], table.fields[columns.from],
+                                         table.fields[columns.to], table.fields[columns.value]};
+                      }
+                      request->echo.passed_through = table.passed_through;
+                    }
+                    if (!table.error.empty()) {
+                      line_out += table.error;
+                      return false;
+                    }
+                    ResolvedUnits units;
+                    const std::string_view category = table.fields[columns.category];
+                    const std::string_view from = table.fields[columns.from];
+                    const std::string_view to = table.fields[columns.to];
+                    // A field may hold any byte, so the key gives each name's length.
+                    key.clear();
+                    for (const std::string_view name : {category, from}) {
+                      key.append(std::to_string(name.size())).append(1, ':').append(name);
+                    }
+                    key.append(to);
+                    if (!cache.Resolve(key, category, from, to, units, error)) {
+                      line_out += error;
+                      return false;
+                    }
+                    if (request != nullptr) {
+                      request->resolved = true;
+                      request->units = units;
+                    }
+                    return AppendConversion(units, options.factors, style,
+                                            table.fields[columns.value], line_out);
+                  });
+}
+
+// The request of the column mode, or of values given as arguments.
+ConvertedRequest ColumnRequest(const ResolvedUnits& units, const LineOptions& options,
+                               std::string_view value) {
+  ConvertedRequest request{{{}, {}, {}, value}, true, units};
+  if (options.names != nullptr) {
+    request.echo.category = (*options.names)[0];
+    request.echo.from = (*options.names)[1];
+    request.echo.to = (*options.names)[2];
+  }
+  return request;
 }
 
 }  // namespace
@@ -352,39 +293,58 @@ int RunBatch(std::istream& in, std::ostream& out, LineOptions options) {
   }
   LineReader reader(in);
   const ResultStyle& style = StyleOf(options);
+  BatchLine read;
+  ResolutionCache cache;
   if (style.IsDefault()) {
     // The common case keeps the window's text path, with no style to consult.
     return RunLines(
         reader, out, options,
-        [factors = options.factors](std::string_view line, std::string& line_out,
-                                    LineFacts* facts) {
-          return ConvertRequestLine(line, factors, line_out, facts);
-        },
-        EchoOfBatchLine);
+        [factors = options.factors, &read, &cache](std::string_view line, std::string& line_out,
+                                                   ConvertedRequest* request) {
+          return ConvertRequestLineWith(
+              line, read, cache, line_out, request,
+              [factors](const ResolvedUnits& units, std::string_view value, std::string& o) {
+                return AppendConversion(units, factors, value, o);
+              });
+        });
   }
   return RunLines(
       reader, out, options,
-      [factors = options.factors, &style](std::string_view line, std::string& line_out,
-                                          LineFacts* facts) {
-        return ConvertRequestLine(line, factors, style, line_out, facts);
-      },
-      EchoOfBatchLine);
+      [factors = options.factors, &style, &read, &cache](
+          std::string_view line, std::string& line_out, ConvertedRequest* request) {
+        return ConvertRequestLineWith(
+            line, read, cache, line_out, request,
+            [factors, &style](const ResolvedUnits& units, std::string_view value, std::string& o) {
+              return AppendConversion(units, factors, style, value, o);
+            });
+      });
 }
 
 int RunColumn(const ResolvedUnits& units, std::istream& in, std::ostream& out,
               LineOptions options) {
   LineReader reader(in);
-  return RunLines(
-      reader, out, options,
-      [&units, factors = options.factors, &style = StyleOf(options)](
-          std::string_view value, std::string& line, LineFacts* facts) {
-        if (facts != nullptr) *facts = {true, units, false, {}};
-        return AppendConversion(units, factors, style, value, line);
-      },
-      [names = options.names](std::string_view value) {
-        if (names == nullptr) return RequestEcho{{}, {}, {}, value};
-        return RequestEcho{(*names)[0], (*names)[1], (*names)[2], value};
-      });
+  return RunLines(reader, out, options,
+                  [&units, &options, &style = StyleOf(options)](
+                      std::string_view value, std::string& line, ConvertedRequest* request) {
+                    if (request != nullptr) *request = ColumnRequest(units, options, value);
+                    return AppendConversion(units, options.factors, style, value, line);
+                  });
+}
+
+int RunValues(const ResolvedUnits& units, std::span<const std::string_view> values,
+              std::ostream& out, LineOptions options) {
+  ResultEmitter emitter(out, options.format, options.factors, options.flush_each_line);
+  const ResultStyle& style = StyleOf(options);
+  std::size_t next = 0;
+  auto convert_next = [&](std::string& outcome, ConvertedRequest& request, bool) {
+    if (next == values.size()) return NextResult::kEnd;
+    const std::string_view value = values[next++];
+    request = ColumnRequest(units, options, value);
+    return AppendConversion(units, options.factors, style, value, outcome) ? NextResult::kConverted
+                                                                           : NextResult::kFailed;
+  };
+  const bool all_converted = EmitResults(emitter, convert_next);
+  return all_converted ? kExitConverted : kExitFailed;
 }
 
 }  // namespace kanzaro::cli

@@ -1,10 +1,11 @@
-// The two line-oriented modes: --batch requests and a column of values.
+// The line modes, --batch requests and a column of values, and values given as arguments.
 #pragma once
 
 #include <array>
 #include <istream>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string_view>
 
 #include "cli/names/unit_lookup.h"
@@ -44,5 +45,10 @@ int RunBatch(std::istream& in, std::ostream& out, LineOptions options = {});
 // Converts one value a line with the given units, with the same output rules.
 int RunColumn(const ResolvedUnits& units, std::istream& in, std::ostream& out,
               LineOptions options = {});
+
+// Converts each of `values` (given as arguments) into its line, as the
+// column mode converts its lines. Returns 0 when every value converted, else 1.
+int RunValues(const ResolvedUnits& units, std::span<const std::string_view> values,
+              std::ostream& out, LineOptions options = {});
 
 }  // namespace kanzaro::cli

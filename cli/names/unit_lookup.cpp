@@ -174,36 +174,13 @@ std::string Quoted(std::string_view name) {
   return quoted;
 }
 
-// The last error text made, by what it was made from (and in which language):
-// a file of requests often repeats its bad name on every line, and the
-// suggestions cost some microseconds each time.
-template <typename Make>
-std::string Remembered(int kind, int category, std::string_view name, Make make) {
-  struct Last {
-    int kind = -1;
-    int category = -1;
-    Language language = Language::kEnglish;
-    std::string name;
-    std::string error;
-  };
-  thread_local Last last;
-  const Language language = MessageLanguage();
-  if (last.kind != kind || last.category != category || last.language != language ||
-      last.name != name) {
-    last = {kind, category, language, std::string(name), make()};
-  }
-  return last.error;
-}
-
 std::string UnknownCategoryError(std::string_view name) {
   const TextField fields[] = {{"{name}", Quoted(name)}};
   const std::string error = Message(MessageId::kUnknownCategory, fields);
   if (DigitsValue(name)) return error;
-  return Remembered(0, -1, name, [&] {
-    std::vector<SuggestionCandidate> candidates;
-    AddCandidates(UnitCatalogue::Categories(), candidates);
-    return error + DidYouMean(NearestNames(name, candidates));
-  });
+  std::vector<SuggestionCandidate> candidates;
+  AddCandidates(UnitCatalogue::Categories(), candidates);
+  return error + DidYouMean(NearestNames(name, candidates));
 }
 
 // "pressure" or "pressure and density".
@@ -224,39 +201,35 @@ std::string UnknownUnitError(int category, std::string_view name) {
   const TextField fields[] = {{"{name}", Quoted(name)}, {"{category}", std::string(listed.ascii)}};
   const std::string error = Message(MessageId::kUnknownUnitIn, fields);
   if (DigitsValue(name)) return error;  // an index out of range: no name is near
-  return Remembered(1, category, name, [&] {
-    if (const auto meaning = MeaningOfUnitName(name);
-        meaning->kind == UnitNameMeaning::Kind::kError && !meaning->unknown) {
-      return WithDetail(error, meaning->error);
-    }
-    if (const std::vector<int> elsewhere = CategoriesWithUnit(name); !elsewhere.empty()) {
-      const TextField unit_of[] = {{"{name}", Quoted(name)},
-                                   {"{categories}", CategoryList(elsewhere)}};
-      return WithDetail(error, Message(MessageId::kIsUnitOf, unit_of));
-    }
-    std::vector<SuggestionCandidate> candidates;
-    AddCandidates(listed, candidates);
-    AddSymbolCandidates(category, candidates);
-    return error + DidYouMean(NearestNames(name, candidates));
-  });
+  if (const auto meaning = MeaningOfUnitName(name);
+      meaning->kind == UnitNameMeaning::Kind::kError && !meaning->unknown) {
+    return WithDetail(error, meaning->error);
+  }
+  if (const std::vector<int> elsewhere = CategoriesWithUnit(name); !elsewhere.empty()) {
+    const TextField unit_of[] = {{"{name}", Quoted(name)},
+                                 {"{categories}", CategoryList(elsewhere)}};
+    return WithDetail(error, Message(MessageId::kIsUnitOf, unit_of));
+  }
+  std::vector<SuggestionCandidate> candidates;
+  AddCandidates(listed, candidates);
+  AddSymbolCandidates(category, candidates);
+  return error + DidYouMean(NearestNames(name, candidates));
 }
 
 std::string UnknownCategoryOrUnitError(std::string_view name) {
-  return Remembered(2, -1, name, [name] {
-    if (const auto meaning = MeaningOfUnitName(name);
-        meaning->kind == UnitNameMeaning::Kind::kError && !meaning->unknown) {
-      return "error: " + meaning->error;
-    }
-    std::vector<SuggestionCandidate> candidates;
-    AddCandidates(UnitCatalogue::Categories(), candidates);
-    for (const UnitCategory& category : UnitCatalogue::Categories()) {
-      AddCandidates(category, candidates);
-    }
-    AddSymbolCandidates(std::nullopt, candidates);
-    const TextField fields[] = {{"{name}", Quoted(name)}};
-    return Message(MessageId::kUnknownCategoryOrUnit, fields) +
-           DidYouMean(NearestNames(name, candidates));
-  });
+  if (const auto meaning = MeaningOfUnitName(name);
+      meaning->kind == UnitNameMeaning::Kind::kError && !meaning->unknown) {
+    return "error: " + meaning->error;
+  }
+  std::vector<SuggestionCandidate> candidates;
+  AddCandidates(UnitCatalogue::Categories(), candidates);
+  for (const UnitCategory& category : UnitCatalogue::Categories()) {
+    AddCandidates(category, candidates);
+  }
+  AddSymbolCandidates(std::nullopt, candidates);
+  const TextField fields[] = {{"{name}", Quoted(name)}};
+  return Message(MessageId::kUnknownCategoryOrUnit, fields) +
+         DidYouMean(NearestNames(name, candidates));
 }
 
 // One side of a pair: a catalogue unit of the category, or a size of it

@@ -1,83 +1,126 @@
-// Conversion records.
+// Conversion lines and records.
 #include "cli/output/conversion_record.h"
 
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "cli/output/record_writer.h"
 
 namespace kanzaro::cli {
-
-// The fields are a few bytes each: a byte loop finds their TABs sooner than
-// a call of memchr.
-RequestEcho EchoOfBatchLine(std::string_view line) {
-  std::array<std::string_view, 4> fields;
-  const char* p = line.data();
-  const char* const end = p + line.size();
-  std::size_t i = 0;
-  for (; i < 3; ++i) {
-    const char* const begin = p;
-    while (p != end && *p != '\t') ++p;
-    fields[i] = std::string_view(begin, static_cast<std::size_t>(p - begin));
-    if (p == end) break;  // no TAB: the rest is this field, and the later ones are empty
-    ++p;
-  }
-  if (i == 3) fields[3] = std::string_view(p, static_cast<std::size_t>(end - p));
-  return {fields[0], fields[1], fields[2], fields[3]};
-}
-
 namespace {
 
-// The JSON text around the values, for records that need no escaping: one
-// write of known size, where the general writer appends piece by piece.
-template <std::size_t N>
-char* PutLiteral(char* at, const char (&text)[N]) {
-  std::memcpy(at, text, N - 1);
-  return at + N - 1;
+// The JSON text around the values, made from kConversionFields: piece I
+// opens value I (`{"category":"`, then `","from":"` and so on), the last one
+// closes the record (`"}`).
+constexpr std::size_t kJsonPieces = kConversionFields.size() + 1;
+
+constexpr std::size_t JsonFrameBytes() {
+  std::size_t bytes = 2;  // "}
+  for (std::size_t i = 0; i < kConversionFields.size(); ++i) {
+    bytes += (i == 0 ? 2 : 3) + kConversionFields[i].size() + 3;
+  }
+  return bytes;
 }
 
+struct JsonFrame {
+  std::array<char, JsonFrameBytes()> text{};
+  std::array<std::size_t, kJsonPieces + 1> starts{};  // piece I is [starts[I], starts[I + 1])
+};
+
+constexpr JsonFrame MakeJsonFrame() {
+  JsonFrame frame;
+  std::size_t at = 0;
+  const auto put = [&](std::string_view text) {
+    for (const char c : text) frame.text[at++] = c;
+  };
+  for (std::size_t i = 0; i < kConversionFields.size(); ++i) {
+    frame.starts[i] = at;
+    put(i == 0 ? "{\"" : "\",\"");
+    put(kConversionFields[i]);
+    put("\":\"");
+  }
+  frame.starts[kConversionFields.size()] = at;
+  put("\"}");
+  frame.starts[kJsonPieces] = at;
+  return frame;
+}
+
+constexpr JsonFrame kJsonFrame = MakeJsonFrame();
+static_assert(kJsonFrame.starts[kJsonPieces] == kJsonFrame.text.size());
+
+// Each piece one copy of a size known when compiling.
+template <std::size_t I>
+char* PutJsonPiece(char* at) {
+  constexpr std::size_t kSize = kJsonFrame.starts[I + 1] - kJsonFrame.starts[I];
+  std::memcpy(at, kJsonFrame.text.data() + kJsonFrame.starts[I], kSize);
+  return at + kSize;
+}
+
+// The values are mostly a few bytes: two overlapping copies of a fixed size
+// are quicker than a call of memcpy.
 char* Put(char* at, std::string_view text) {
-  if (!text.empty()) std::memcpy(at, text.data(), text.size());
-  return at + text.size();
+  const char* const from = text.data();
+  const std::size_t size = text.size();
+  if (size >= 8 && size <= 16) {
+    std::memcpy(at, from, 8);
+    std::memcpy(at + size - 8, from + size - 8, 8);
+  } else if (size >= 4 && size < 8) {
+    std::memcpy(at, from, 4);
+    std::memcpy(at + size - 4, from + size - 4, 4);
+  } else if (size > 16) {
+    std::memcpy(at, from, size);
+  } else {
+    for (std::size_t i = 0; i < size; ++i) at[i] = from[i];
+  }
+  return at + size;
 }
 
-void AppendPlainJsonRecord(const std::array<std::string_view, 9>& values, std::string& out) {
-  static_assert(kConversionFields.size() == 9, "one literal piece between each two values");
-  constexpr std::size_t kLiteralBytes = sizeof(R"({"category":"","from":"","to":"","value":"",)"
-                                               R"("result":"","status":"","message":"",)"
-                                               R"("basis":"","reference":""})") -
-                                        1;
-  std::size_t size = kLiteralBytes;
+using ConversionValues = std::array<std::string_view, kConversionFields.size()>;
+
+template <std::size_t... I>
+void PutJsonRecord(char* at, const ConversionValues& values, std::index_sequence<I...>) {
+  ((at = Put(PutJsonPiece<I>(at), values[I])), ...);
+  PutJsonPiece<kConversionFields.size()>(at);
+}
+
+// A record that needs no escaping in one write of known size, where the
+// general writer appends piece by piece.
+void AppendPlainJsonRecord(const ConversionValues& values, std::string& out) {
+  std::size_t size = kJsonFrame.text.size();
   for (const std::string_view value : values) size += value.size();
   const std::size_t start = out.size();
   out.resize(start + size);
-  char* at = out.data() + start;
-  at = Put(PutLiteral(at, R"({"category":")"), values[0]);
-  at = Put(PutLiteral(at, R"(","from":")"), values[1]);
-  at = Put(PutLiteral(at, R"(","to":")"), values[2]);
-  at = Put(PutLiteral(at, R"(","value":")"), values[3]);
-  at = Put(PutLiteral(at, R"(","result":")"), values[4]);
-  at = Put(PutLiteral(at, R"(","status":")"), values[5]);
-  at = Put(PutLiteral(at, R"(","message":")"), values[6]);
-  at = Put(PutLiteral(at, R"(","basis":")"), values[7]);
-  at = Put(PutLiteral(at, R"(","reference":")"), values[8]);
-  PutLiteral(at, R"("})");
+  PutJsonRecord(out.data() + start, values, std::make_index_sequence<kConversionFields.size()>());
+}
+
+template <std::size_t... I>
+std::array<RecordField, sizeof...(I)> NamedFields(const ConversionValues& values,
+                                                  std::index_sequence<I...>) {
+  return {RecordField{kConversionFields[I], values[I]}...};
 }
 
 }  // namespace
 
-void AppendConversionRecord(OutputFormat format, const RequestEcho& echo, std::string_view outcome,
-                            bool converted, std::string& out) {
+void AppendResultLine(OutputFormat format, const RequestEcho& echo, std::string_view outcome,
+                      bool converted, std::string& out) {
+  if (format == OutputFormat::kPlain) {
+    out += outcome;
+    if (converted && !echo.plain_unit.empty()) out.append(1, ' ').append(echo.plain_unit);
+    return;
+  }
   constexpr std::string_view kErrorPrefix = "error: ";
+  constexpr std::string_view kOk = "ok";
+  constexpr std::string_view kError = "error";
   std::string_view result = outcome;
   std::string_view message;
   if (!converted) {
     result = {};
     message = outcome.starts_with(kErrorPrefix) ? outcome.substr(kErrorPrefix.size()) : outcome;
   }
-  const std::array<std::string_view, kConversionFields.size()> values = {
-      echo.category, echo.from,  echo.to,       echo.value, result, converted ? "ok" : "error",
-      message,       echo.basis, echo.reference};
+  const ConversionValues values = {echo.category, echo.from,  echo.to,
+                                   echo.value,    result,     converted ? kOk : kError,
+                                   message,       echo.basis, echo.reference};
   // The result and the status are the program's own number text and words.
   if (format == OutputFormat::kJson && echo.passed_through.empty() &&
       NeedsNoEscaping(echo.category) && NeedsNoEscaping(echo.from) && NeedsNoEscaping(echo.to) &&
@@ -85,17 +128,7 @@ void AppendConversionRecord(OutputFormat format, const RequestEcho& echo, std::s
     AppendPlainJsonRecord(values, out);
     return;
   }
-  const std::array<RecordField, kConversionFields.size()> fields = {{
-      {kConversionFields[0], values[0]},
-      {kConversionFields[1], values[1]},
-      {kConversionFields[2], values[2]},
-      {kConversionFields[3], values[3]},
-      {kConversionFields[4], values[4]},
-      {kConversionFields[5], values[5]},
-      {kConversionFields[6], values[6]},
-      {kConversionFields[7], values[7]},
-      {kConversionFields[8], values[8]},
-  }};
+  const auto fields = NamedFields(values, std::make_index_sequence<kConversionFields.size()>());
   if (echo.passed_through.empty()) {
     AppendRecord(format, fields, out);
     return;

@@ -1,4 +1,5 @@
-// One conversion as a record: the request echoed, the result and its status.
+// One conversion as its output line: the plain line, or a record of the
+// request echoed, the result and its status.
 #pragma once
 
 #include <array>
@@ -10,9 +11,10 @@
 
 namespace kanzaro::cli {
 
-// The names of a conversion record's fields, in their order; TSV and CSV
-// carry them in this order without a header, so that every output line
-// stays the line of its input.
+// The names of a conversion record's fields, in their order: the one table
+// that the TSV and CSV header, the JSON keys and JSON's quick path all read.
+// TSV and CSV carry them in this order without a header, so that every
+// output line stays the line of its input.
 // `basis` says what the result was converted by: "listed" (the table's factor,
 // as the window converts), "exact" (--exact), "definition" (FROM or TO is no
 // catalogue unit: the exact definitions) or "formula" (temperature); empty
@@ -32,17 +34,17 @@ struct RequestEcho {
   std::string_view basis = {};
   std::string_view reference = {};
   std::span<const RecordField> passed_through = {};
+  // Shown after a converted result in the plain format (--all: the unit's
+  // display text); no field of a record.
+  std::string_view plain_unit = {};
 };
 
-// A --batch line split into the fields it has; a line with fewer than four
-// leaves the rest empty, and the value is everything after the third TAB.
-RequestEcho EchoOfBatchLine(std::string_view line);
-
-// Appends the record of one conversion: `outcome` is what the plain format
-// prints for it, the result text or an "error:" line. Status "ok" with the
-// result, or "error" with the message (without "error: "), then the fields
-// passed through. No newline.
-void AppendConversionRecord(OutputFormat format, const RequestEcho& echo, std::string_view outcome,
-                            bool converted, std::string& out);
+// Appends the line of one conversion, without the newline: `outcome` is the
+// result text or an "error:" line. Plain: `outcome`, then " " and
+// `echo.plain_unit` after a result when there is one. A record: status "ok"
+// with the result, or "error" with the message (without "error: "), then the
+// fields passed through.
+void AppendResultLine(OutputFormat format, const RequestEcho& echo, std::string_view outcome,
+                      bool converted, std::string& out);
 
 }  // namespace kanzaro::cli

@@ -129,7 +129,7 @@ void AppendPlainRecord(OutputFormat format, std::span<const RecordField> fields,
 }  // namespace
 
 void AppendHeader(OutputFormat format, std::span<const std::string_view> names, std::string& out) {
-  if (format == OutputFormat::kJson) return;
+  if (!HasHeaderLine(format)) return;
   std::string scratch;
   for (std::size_t i = 0; i < names.size(); ++i) {
     if (i > 0) out += Separator(format);

@@ -16,8 +16,14 @@ struct RecordField {
   std::string_view value;  // any bytes; see AppendRecord
 };
 
-// The header line of a table, the field names, for TSV and CSV; nothing for
-// JSON, whose records carry their names. No newline. Precondition: not plain.
+// Whether a table in this format starts with a header line of the field
+// names: TSV and CSV; JSON's records carry their names.
+inline bool HasHeaderLine(OutputFormat format) {
+  return format == OutputFormat::kTsv || format == OutputFormat::kCsv;
+}
+
+// The header line of a table, the field names; nothing for a format without
+// one (HasHeaderLine). No newline. Precondition: not plain.
 void AppendHeader(OutputFormat format, std::span<const std::string_view> names, std::string& out);
 
 // One record, without the newline. Every value is a string. Control and

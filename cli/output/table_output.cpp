@@ -12,7 +12,7 @@ TableOutput::TableOutput(OutputFormat format, std::span<const std::string_view> 
     : format_(format == OutputFormat::kPlain ? OutputFormat::kTsv : format),
       names_(names),
       out_(out) {
-  if (format_ == OutputFormat::kJson) return;
+  if (!HasHeaderLine(format_)) return;
   AppendHeader(format_, names_, line_);
   out_ << line_ << '\n';
 }

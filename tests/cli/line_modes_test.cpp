@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "cli/messages.h"
 #include "cli/names/unit_lookup.h"
 #include "tests/cli/chunked_buffer.h"
 
@@ -220,6 +221,38 @@ TEST(RunColumn, ReadErrorEndsTheRunWithAMessage) {
   EXPECT_EQ(RunColumn(Units("length", "km", "mile"), in, out, LineOptions{.errors = &errors}), 1);
   EXPECT_EQ(out.str(), "0.621371192\n1.242742384\n");
   EXPECT_EQ(errors.str(), "error: reading the input failed\n");
+}
+
+// A run remembers the requests it resolved, errors included; what it
+// remembers is worded in its own language, so a later run in another
+// language, in the same process, words its errors anew. Both forms of
+// request, and the table form, which looks names up by their fields.
+TEST(RunBatch, RemembersErrorsForOneRunInItsLanguage) {
+  const struct {
+    const char* input;
+    LineOptions options;
+  } cases[] = {
+      {"length\tfooo\tmile\t1\nlength\tfooo\tmile\t2\n", {}},
+      {"fooo\tmile\t1\nfooo\tmile\t2\n", {}},
+      {"category,from,to,value\nlength,fooo,mile,1\nlength,fooo,mile,2\n", {.header = true}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.input);
+    std::vector<std::string> runs;
+    for (const Language language : {Language::kEnglish, Language::kJapanese}) {
+      SetMessageLanguage(language);
+      std::istringstream in(c.input);
+      std::ostringstream out;
+      EXPECT_EQ(RunBatch(in, out, c.options), 1);
+      runs.push_back(out.str());
+    }
+    SetMessageLanguage(Language::kEnglish);
+    const std::string& english = runs[0];
+    const std::string first_line = english.substr(0, english.find('\n') + 1);
+    EXPECT_TRUE(first_line.starts_with("error: ")) << first_line;
+    EXPECT_EQ(english, first_line + first_line);  // the second line's error is the first's
+    EXPECT_NE(runs[1], english);
+  }
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+
+#include "cli/output/conversion_record.h"
 
 namespace kanzaro::cli {
 namespace {
@@ -62,6 +65,42 @@ TEST(RecordWriter, NumberText) {
   for (const std::string_view text :
        {"", "-", "+", ".", "e3", "1e", "1e+", "1.2.3", "1,5", " 1", "--1", "0x10", "inf"}) {
     EXPECT_FALSE(IsNumberText(text)) << text;
+  }
+}
+
+// A conversion's JSON record whose values need no escaping takes a quick
+// path of its own, whose copies change at 4, 8 and 16 bytes; it must write
+// what the general writer makes of the same fields, at every length.
+TEST(ConversionRecord, QuickJsonRecordIsTheGeneralWritersRecord) {
+  for (std::size_t length = 0; length <= 20; ++length) {
+    for (const bool converted : {true, false}) {
+      SCOPED_TRACE(std::to_string(length) + (converted ? " converted" : " failed"));
+      // Each field a length of its own, so that a value put at another's
+      // place shows.
+      std::array<std::string, 5> texts;
+      for (std::size_t k = 0; k < texts.size(); ++k) {
+        texts[k] = std::string((length + 3 * k) % 21, static_cast<char>('a' + k));
+      }
+      const RequestEcho echo{texts[0], texts[1], texts[2], texts[3], "listed", "gauge"};
+      const std::string outcome = converted ? texts[4] : "error: " + texts[4];
+      std::string quick;
+      AppendResultLine(OutputFormat::kJson, echo, outcome, converted, quick);
+      const std::string_view text = texts[4];
+      const std::array<std::string_view, 9> values = {texts[0],
+                                                      texts[1],
+                                                      texts[2],
+                                                      texts[3],
+                                                      converted ? text : "",
+                                                      converted ? "ok" : "error",
+                                                      converted ? "" : text,
+                                                      "listed",
+                                                      "gauge"};
+      std::array<RecordField, 9> fields;
+      for (std::size_t k = 0; k < fields.size(); ++k) fields[k] = {kConversionFields[k], values[k]};
+      std::string general;
+      AppendRecord(OutputFormat::kJson, fields, general);
+      EXPECT_EQ(quick, general);
+    }
   }
 }
 
