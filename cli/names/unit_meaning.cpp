@@ -228,18 +228,6 @@ UnitNameMeaning ComputeMarked(std::string_view name) {
 
 }  // namespace
 
-std::string_view ReferenceWord(PressureReference reference) {
-  switch (reference) {
-    case PressureReference::kGauge:
-      return "gauge";
-    case PressureReference::kAbsolute:
-      return "absolute";
-    case PressureReference::kNone:
-      break;
-  }
-  return "";
-}
-
 std::shared_ptr<const UnitNameMeaning> MeaningOfUnitName(std::string_view name) {
   constexpr std::size_t kKept = 4096;
   thread_local std::unordered_map<std::string, std::shared_ptr<const UnitNameMeaning>> kept;

@@ -30,8 +30,19 @@ struct UnitNameMeaning {
   PressureReference reference = PressureReference::kNone;
 };
 
-// The record word for a reference: "gauge", "absolute" or empty.
-std::string_view ReferenceWord(PressureReference reference);
+// The record word for a reference: "gauge", "absolute" or empty. Inline:
+// every record asks.
+inline std::string_view ReferenceWord(PressureReference reference) {
+  switch (reference) {
+    case PressureReference::kGauge:
+      return "gauge";
+    case PressureReference::kAbsolute:
+      return "absolute";
+    case PressureReference::kNone:
+      break;
+  }
+  return "";
+}
 
 // The meaning of `name`, made once per name (the last few thousand names are
 // kept), so that a file repeating an expression on every line reads it once.

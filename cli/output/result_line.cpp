@@ -79,16 +79,6 @@ bool AppendConversion(const ResolvedUnits& units, FactorSource factors, std::str
   return false;
 }
 
-std::string_view BasisOf(const ResolvedUnits& units, FactorSource factors) {
-  if (units.ByDefinition()) return kDefinitionBasis;
-  if (units.category == UnitCatalogue::kTemperature) return "formula";
-  return factors == FactorSource::kExact ? "exact" : "listed";
-}
-
-std::string_view ReferenceOf(const ResolvedUnits& units) {
-  return ReferenceWord(static_cast<PressureReference>(units.reference));
-}
-
 NumberFormat NumberFormatFor(const ResolvedUnits& units, FactorSource factors,
                              const ResultStyle& style) {
   NumberFormat format = style.number;

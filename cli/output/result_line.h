@@ -5,7 +5,10 @@
 #include <string_view>
 
 #include "cli/names/unit_lookup.h"
+#include "cli/names/unit_meaning.h"
+#include "cli/names/unit_messages.h"
 #include "cli/output/result_style.h"
+#include "engine/catalogue.h"
 #include "engine/conversion.h"
 
 namespace kanzaro::cli {
@@ -26,10 +29,16 @@ bool AppendConversion(const ResolvedUnits& units, FactorSource factors, const Re
                       std::string_view value, std::string& line);
 
 // What a result of this pair is converted by, as records name it
-// (kConversionFields' "basis").
-std::string_view BasisOf(const ResolvedUnits& units, FactorSource factors);
+// (kConversionFields' "basis"). Inline, as ReferenceOf: every record asks.
+inline std::string_view BasisOf(const ResolvedUnits& units, FactorSource factors) {
+  if (units.ByDefinition()) return kDefinitionBasis;
+  if (units.category == UnitCatalogue::kTemperature) return "formula";
+  return factors == FactorSource::kExact ? "exact" : "listed";
+}
 // "gauge", "absolute" or empty (kConversionFields' "reference").
-std::string_view ReferenceOf(const ResolvedUnits& units);
+inline std::string_view ReferenceOf(const ResolvedUnits& units) {
+  return ReferenceWord(static_cast<PressureReference>(units.reference));
+}
 
 // The significant digits `style` gives a result of this pair.
 NumberFormat NumberFormatFor(const ResolvedUnits& units, FactorSource factors,
