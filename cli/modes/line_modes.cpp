@@ -102,6 +102,7 @@ template <typename Convert>
   ReadBatchLine(line, read);
   if (request != nullptr) {
     *request = {{read.fields[0], read.fields[1], read.fields[2], read.fields[3]}};
+    request->echo.digit_names = read.by_index;
   }
   // The units and the value are used where the reader wrote them: a copy,
   // read whole just after its parts were stored one by one, would wait for

@@ -123,7 +123,8 @@ void AppendResultLine(OutputFormat format, const RequestEcho& echo, std::string_
                                    message,       echo.basis, echo.reference};
   // The result and the status are the program's own number text and words.
   if (format == OutputFormat::kJson && echo.passed_through.empty() &&
-      NeedsNoEscaping(echo.category) && NeedsNoEscaping(echo.from) && NeedsNoEscaping(echo.to) &&
+      (echo.digit_names || (NeedsNoEscaping(echo.category) && NeedsNoEscaping(echo.from) &&
+                            NeedsNoEscaping(echo.to))) &&
       NeedsNoEscaping(echo.value) && NeedsNoEscaping(message)) {
     AppendPlainJsonRecord(values, out);
     return;

@@ -37,6 +37,9 @@ struct RequestEcho {
   // Shown after a converted result in the plain format (--all: the unit's
   // display text); no field of a record.
   std::string_view plain_unit = {};
+  // CATEGORY, FROM and TO are known to be digits (an index request): nothing
+  // in them to escape in any format.
+  bool digit_names = false;
 };
 
 // Appends the line of one conversion, without the newline: `outcome` is the
