@@ -40,10 +40,10 @@ strings -a -el "$menu/$item" | grep -qF 'kanzaro-convert --help' ||
 # A new cmd has the user's PATH from the registry and finds the program.
 wineserver_restart() { "$wineserver" -k >/dev/null 2>&1 || true; wait_for_wine; }
 wineserver_restart
-found=$(windows_output cmd /c "kanzaro-convert temperature K degC 300")
+found=$(windows_output cmd /c "kanzaro-convert temperature K degC 300") || true
 [ "$found" = 26.85 ] || fail "cmd did not find kanzaro-convert by name: '$found'"
 # The item's command, as cmd runs it, in the user's folder.
-started=$(windows_output cmd /c "cd /d \"%USERPROFILE%\" && set \"PATH=$dir;%PATH%\" && kanzaro-convert --version")
+started=$(windows_output cmd /c "cd /d \"%USERPROFILE%\" && set \"PATH=$dir;%PATH%\" && kanzaro-convert --version") || true
 [[ $started == kanzaro-convert\ * ]] || fail "the item's command printed '$started'"
 
 # Installed again over itself: PATH holds the folder once.

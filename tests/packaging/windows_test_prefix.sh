@@ -63,5 +63,9 @@ end_test_prefix() {
   wait 2>/dev/null || true
 }
 
+# A step that fails outside fail() says which it was, inside a function too.
+set -o errtrace
+trap 'echo "FAILED at line $LINENO: $BASH_COMMAND" >&2' ERR
+
 work=$(mktemp -d)
 trap 'end_test_prefix; rm -rf "$work"' EXIT
