@@ -22,17 +22,10 @@ struct BatchLine {
   // The number of fields, 1 to 4 (a line without a TAB is one field).
   std::size_t count = 0;
   // Whether CATEGORY, FROM and TO are indices within the catalogue, read
-  // into `units` (ReadIndexRequest); the names then need no lookup.
+  // into `units`; the names then need no lookup.
   bool by_index = false;
   ResolvedUnits units;
 };
-
-// Reads a line that begins "C<TAB>F<TAB>T<TAB>", each of C, F and T one or two
-// digits naming a category and two of its units, into `units`, with `value`
-// the rest of the line (which may hold more TABs). False for any other line,
-// an index out of range included: those take the general lookup, which also
-// words the error.
-bool ReadIndexRequest(std::string_view line, ResolvedUnits& units, std::string_view& value);
 
 // The reader is inline: it runs for every line, and its fields then stay in
 // registers where the caller uses them at once (a field read back whole
@@ -62,7 +55,11 @@ inline bool ReadShortIndex(const char*& p, const char* end, unsigned& index,
   return true;
 }
 
-// ReadIndexRequest with the four fields.
+// Reads a line that begins "C<TAB>F<TAB>T<TAB>", each of C, F and T one or two
+// digits naming a category and two of its units, into `units` and the four
+// fields, VALUE being the rest of the line (which may hold more TABs). False
+// for any other line, an index out of range included: those take the general
+// lookup, which also words the error.
 inline bool ReadIndices(std::string_view line, ResolvedUnits& units,
                         std::array<std::string_view, 4>& fields) {
   const char* p = line.data();
@@ -103,7 +100,7 @@ inline void SplitNamedLine(std::string_view line, BatchLine& read) {
 
 }  // namespace batch_line
 
-// Splits `line`, trying ReadIndexRequest first.
+// Splits `line`, trying the index fast path first.
 inline void ReadBatchLine(std::string_view line, BatchLine& read) {
   read.by_index = batch_line::ReadIndices(line, read.units, read.fields);
   if (read.by_index) {

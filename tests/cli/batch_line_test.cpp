@@ -13,7 +13,7 @@ namespace {
 
 using namespace categories;
 
-TEST(ReadIndexRequest, TakesOneOrTwoDigitIndicesWithinTheCatalogue) {
+TEST(ReadBatchLine, TakesOneOrTwoDigitIndicesWithinTheCatalogue) {
   struct Case {
     const char* line;
     ResolvedUnits units;
@@ -31,17 +31,17 @@ TEST(ReadIndexRequest, TakesOneOrTwoDigitIndicesWithinTheCatalogue) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    ResolvedUnits units;
-    std::string_view value;
-    ASSERT_TRUE(ReadIndexRequest(c.line, units, value));
-    EXPECT_EQ(units.category, c.units.category);
-    EXPECT_EQ(units.source, c.units.source);
-    EXPECT_EQ(units.target, c.units.target);
-    EXPECT_EQ(value, c.value);
+    BatchLine read;
+    ReadBatchLine(c.line, read);
+    ASSERT_TRUE(read.by_index);
+    EXPECT_EQ(read.units.category, c.units.category);
+    EXPECT_EQ(read.units.source, c.units.source);
+    EXPECT_EQ(read.units.target, c.units.target);
+    EXPECT_EQ(read.fields[3], c.value);
   }
 }
 
-TEST(ReadIndexRequest, LeavesEveryOtherLineToTheGeneralLookup) {
+TEST(ReadBatchLine, LeavesEveryOtherLineToTheGeneralLookup) {
   const char* const lines[] = {
       "13\t0\t0\t1",  // no such category
       "4\t15\t0\t1",  // no such unit
@@ -54,9 +54,9 @@ TEST(ReadIndexRequest, LeavesEveryOtherLineToTheGeneralLookup) {
       ":\t0\t0\t1",   "0\t3 \t7\t1",     "-1\t0\t0\t1",
   };
   for (const char* line : lines) {
-    ResolvedUnits units;
-    std::string_view value;
-    EXPECT_FALSE(ReadIndexRequest(line, units, value)) << '"' << line << '"';
+    BatchLine read;
+    ReadBatchLine(line, read);
+    EXPECT_FALSE(read.by_index) << '"' << line << '"';
   }
 }
 
