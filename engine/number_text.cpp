@@ -208,8 +208,12 @@ char* WriteGeneral(char* out, double value, int digits) {
   return WriteGeneralDigits(out, value, digits);
 }
 
-char* WriteNumberAt(char* out, double value, std::string_view decimal_separator) {
-  if (KeepsPoint(decimal_separator)) return PointText(value, out);
+namespace {
+
+// WriteNumberAt with a separator of the caller's: apart, so that the usual
+// "." is a plain jump to the writer with nothing saved on the way.
+[[gnu::noinline]] char* WriteWithSeparator(char* out, double value,
+                                           std::string_view decimal_separator) {
   std::array<char, kWriteGeneralRoom> buffer;
   const char* const end = PointText(value, buffer.data());
   const std::string_view digits(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
@@ -218,6 +222,14 @@ char* WriteNumberAt(char* out, double value, std::string_view decimal_separator)
   out = Copy(digits.substr(0, point), out);
   out = Copy(decimal_separator, out);
   return Copy(digits.substr(point + 1), out);
+}
+
+}  // namespace
+
+char* WriteNumberAt(char* out, double value, std::string_view decimal_separator) {
+  if (KeepsPoint(decimal_separator)) [[likely]]
+    return PointText(value, out);
+  return WriteWithSeparator(out, value, decimal_separator);
 }
 
 void AppendNumber(std::string& text, double value, std::string_view decimal_separator) {
