@@ -37,8 +37,10 @@ void AppendFormattedNumber(std::string& text, double value, NumberFormat format)
 std::string FormatNumber(double value, NumberFormat format);
 
 // The room WriteFormattedNumber needs at `out`: more than its longest text
-// ("-1.2345678901234567E-308"), which it may write past in whole words.
-inline constexpr std::size_t kFormattedNumberRoom = kWriteGeneralRoom;
+// ("-1.2345678901234567E-308"), which it may write past in whole words; the
+// default format is WriteNumberAt's with ".".
+inline constexpr std::size_t kFormattedNumberRoom = NumberTextRoom(".");
+static_assert(kFormattedNumberRoom >= kWriteGeneralRoom);
 
 // The same text at `out`, which has kFormattedNumberRoom bytes; returns where
 // it ends. For callers with a buffer of their own.
