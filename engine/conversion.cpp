@@ -3,6 +3,7 @@
 #include "engine/conversion.h"
 
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "engine/catalogue.h"
@@ -116,6 +117,23 @@ ConvertedValue AppendConvertedText(const ConversionRequest& request, std::string
       text += request.InputText;
     } else {
       AppendNumber(text, converted.Value, request.DecimalSeparator);
+    }
+  }
+  return converted;
+}
+
+ConvertedValue WriteConvertedText(const ConversionRequest& request, char* out,
+                                  char*& end) noexcept {
+  const ConvertedValue converted = Compute(request);
+  const Status status = StatusOf(converted);
+  end = out;
+  if (status.first == ConversionOutcome::Converted) {
+    if (converted.IsInputText) {
+      const std::string_view text = request.InputText;
+      if (!text.empty()) std::memcpy(out, text.data(), text.size());
+      end = out + text.size();
+    } else {
+      end = WriteNumberAt(out, converted.Value, request.DecimalSeparator);
     }
   }
   return converted;

@@ -1,9 +1,13 @@
 // One conversion of a number text from a source unit to a target unit.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "engine/number_text.h"
 
 namespace kanzaro {
 
@@ -66,6 +70,17 @@ ConvertedValue ConvertToValue(const ConversionRequest& request) noexcept;
 // as the window shows it (15 significant digits, the request's separator), or
 // a temperature identity's text as typed.
 ConvertedValue AppendConvertedText(const ConversionRequest& request, std::string& text) noexcept;
+
+// The room WriteConvertedText needs at `out`: a number's, or a temperature
+// identity's text as typed, whichever is longer.
+inline std::size_t ConvertedTextRoom(const ConversionRequest& request) noexcept {
+  return std::max(NumberTextRoom(request.DecimalSeparator), request.InputText.size());
+}
+
+// The same conversion with its result text written at `out`, which has
+// ConvertedTextRoom(request) bytes, for callers with a buffer of their own;
+// `end` is set to where the text ends (`out` unless Converted).
+ConvertedValue WriteConvertedText(const ConversionRequest& request, char* out, char*& end) noexcept;
 
 struct ConversionResult {
   ConversionOutcome Outcome = ConversionOutcome::NoConversion;

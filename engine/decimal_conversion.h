@@ -66,6 +66,16 @@ std::uint64_t PowerOfTen(int n);
 // their count (1 for zero). `out` has room for 20.
 int WriteDigits(std::uint64_t value, char* out);
 
+// A decimal exponent as the number texts write it, "E", a sign and at least
+// two digits ("E-07", "E+308"), at `out`; returns its end.
+inline char* WriteExponentMark(int exponent, char* out) {
+  *out++ = 'E';
+  *out++ = exponent < 0 ? '-' : '+';
+  const int magnitude = exponent < 0 ? -exponent : exponent;
+  if (magnitude < 10) *out++ = '0';
+  return out + WriteDigits(static_cast<std::uint64_t>(magnitude), out);
+}
+
 // Exactly `count` digits of `value` < 10^count, leading zeros included.
 void WriteFixedDigits(std::uint64_t value, int count, char* out);
 

@@ -40,33 +40,24 @@ RoundedDigits Round(double value, int digits) {
   return rounded;
 }
 
-void AppendExponent(std::string& text, int exponent) {
-  text += 'E';
-  text += exponent < 0 ? '-' : '+';
-  const int magnitude = exponent < 0 ? -exponent : exponent;
-  if (magnitude < 10) text += '0';
-  text += std::to_string(magnitude);
-}
-
-// "%.NG" as C writes it, with "E" for the exponent mark.
-void AppendAuto(std::string& text, double value, int digits) {
-  std::array<char, kWriteGeneralRoom> buffer;
-  const char* const end = WriteGeneral(buffer.data(), value, digits);
-  text.append(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+char* Put(std::string_view text, char* out) {
+  for (const char c : text) *out++ = c;
+  return out;
 }
 
 // `integer_digits` digits before the point, padded with zeros when the
 // rounding left fewer, the rest after it.
-void AppendMantissa(std::string& text, const RoundedDigits& rounded, std::size_t integer_digits) {
-  if (rounded.negative) text += '-';
+char* PutMantissa(const RoundedDigits& rounded, std::size_t integer_digits, char* out) {
+  if (rounded.negative) *out++ = '-';
   const std::string_view digits = rounded.Digits();
   if (digits.size() <= integer_digits) {
-    text.append(digits).append(integer_digits - digits.size(), '0');
-    return;
+    out = Put(digits, out);
+    for (std::size_t k = digits.size(); k < integer_digits; ++k) *out++ = '0';
+    return out;
   }
-  text.append(digits.substr(0, integer_digits))
-      .append(1, '.')
-      .append(digits.substr(integer_digits));
+  out = Put(digits.substr(0, integer_digits), out);
+  *out++ = '.';
+  return Put(digits.substr(integer_digits), out);
 }
 
 // A decimal as its significant digits and the power of ten of the first.
@@ -221,19 +212,10 @@ std::string ShortestLayout(double value, const RoundedDecimal& decimal) {
 
 }  // namespace
 
-void AppendFormattedNumber(std::string& text, double value, NumberFormat format) {
-  if (format.IsDefault()) {
-    AppendNumber(text, value, ".");
-    return;
-  }
-  if (value == 0.0) {
-    text += format.notation == Notation::kAuto ? "0" : "0E+00";
-    return;
-  }
-  if (format.notation == Notation::kAuto) {
-    AppendAuto(text, value, format.digits);
-    return;
-  }
+char* WriteFormattedNumber(char* out, double value, NumberFormat format) {
+  if (format.IsDefault()) return WriteNumberAt(out, value, ".");
+  if (value == 0.0) return Put(format.notation == Notation::kAuto ? "0" : "0E+00", out);
+  if (format.notation == Notation::kAuto) return WriteGeneral(out, value, format.digits);
   const RoundedDigits rounded = Round(value, format.digits);
   int exponent = rounded.exponent;
   std::size_t integer_digits = 1;
@@ -242,14 +224,19 @@ void AppendFormattedNumber(std::string& text, double value, NumberFormat format)
     exponent -= remainder;
     integer_digits += static_cast<std::size_t>(remainder);
   }
-  AppendMantissa(text, rounded, integer_digits);
-  AppendExponent(text, exponent);
+  return WriteExponentMark(exponent, PutMantissa(rounded, integer_digits, out));
+}
+
+void AppendFormattedNumber(std::string& text, double value, NumberFormat format) {
+  std::array<char, kFormattedNumberRoom> buffer;
+  const char* const end = WriteFormattedNumber(buffer.data(), value, format);
+  text.append(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
 }
 
 std::string FormatNumber(double value, NumberFormat format) {
-  std::string text;
-  AppendFormattedNumber(text, value, format);
-  return text;
+  std::array<char, kFormattedNumberRoom> buffer;
+  const char* const end = WriteFormattedNumber(buffer.data(), value, format);
+  return std::string(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
 }
 
 std::string ExponentText(double value, int decimals) {

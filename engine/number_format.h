@@ -2,8 +2,11 @@
 // for callers that let the user pick them; the window keeps WriteNumber's form.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+
+#include "engine/number_text.h"
 
 namespace kanzaro {
 
@@ -32,6 +35,16 @@ struct NumberFormat {
 // the default format the text is WriteNumber's, byte for byte.
 void AppendFormattedNumber(std::string& text, double value, NumberFormat format);
 std::string FormatNumber(double value, NumberFormat format);
+
+// The room WriteFormattedNumber needs at `out`: more than its longest text
+// ("-1.2345678901234567E-308"), which it may write past in whole words; the
+// default format is WriteNumberAt's with ".".
+inline constexpr std::size_t kFormattedNumberRoom = NumberTextRoom(".");
+static_assert(kFormattedNumberRoom >= kWriteGeneralRoom);
+
+// The same text at `out`, which has kFormattedNumberRoom bytes; returns where
+// it ends. For callers with a buffer of their own.
+char* WriteFormattedNumber(char* out, double value, NumberFormat format);
 
 // C's "%.<decimals>e": one digit, the point, exactly `decimals` more digits
 // (trailing zeros kept), "e", a sign and at least two exponent digits

@@ -133,15 +133,6 @@ char* Copy(std::string_view text, char* out) {
   return out;
 }
 
-// "E", a sign and at least two digits.
-char* WriteExponent(int exponent, char* out) {
-  *out++ = 'E';
-  *out++ = exponent < 0 ? '-' : '+';
-  const int magnitude = exponent < 0 ? -exponent : exponent;
-  if (magnitude < 10) *out++ = '0';
-  return out + WriteDigits(static_cast<std::uint64_t>(magnitude), out);
-}
-
 // Up to 17 digits and what follows them, to 24 bytes.
 void CopyWords(const char* from, char* to) { std::memcpy(to, from, 24); }
 
@@ -151,13 +142,10 @@ char* WriteNonFinite(double value, char* out) {
   return Copy(std::isnan(value) ? "nan" : "inf", out);
 }
 
-// Where the "." of `digits` is to give way to the separator; npos when the
-// text stays as it is.
-inline std::size_t PointToReplace(std::string_view digits, std::string_view decimal_separator) {
-  if (decimal_separator.empty() || (decimal_separator.size() == 1 && decimal_separator[0] == '.')) {
-    return std::string_view::npos;
-  }
-  return digits.find('.');
+// Whether a number keeps its "." with this separator.
+inline bool KeepsPoint(std::string_view decimal_separator) {
+  return decimal_separator.empty() ||
+         (decimal_separator.size() == 1 && decimal_separator[0] == '.');
 }
 
 }  // namespace
@@ -200,19 +188,18 @@ namespace {
   }
   CopyWords(figures, out + 1);
   out[0] = out[1];
-  if (count == 1) return WriteExponent(exponent, out + 1);
+  if (count == 1) return WriteExponentMark(exponent, out + 1);
   out[1] = '.';
-  return WriteExponent(exponent, out + count + 1);
+  return WriteExponentMark(exponent, out + count + 1);
 }
 
 constexpr int kWindowDigits = 15;
 
-// The text WriteNumber writes, with "." as the separator, in `buffer`: one
-// copy of the writer made for 15 digits, which both callers share.
-[[gnu::noinline]] std::string_view PointText(double value,
-                                             std::array<char, kWriteGeneralRoom>& buffer) {
-  char* const end = WriteGeneralDigits(buffer.data(), value, kWindowDigits);
-  return std::string_view(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+// The text WriteNumber writes, with "." as the separator, at `out`, which has
+// kWriteGeneralRoom bytes: one copy of the writer made for 15 digits, which
+// every caller shares.
+[[gnu::noinline]] char* PointText(double value, char* out) {
+  return WriteGeneralDigits(out, value, kWindowDigits);
 }
 
 }  // namespace
@@ -221,24 +208,50 @@ char* WriteGeneral(char* out, double value, int digits) {
   return WriteGeneralDigits(out, value, digits);
 }
 
-void AppendNumber(std::string& text, double value, std::string_view decimal_separator) {
+namespace {
+
+// WriteNumberAt with a separator of the caller's: apart, so that the usual
+// "." is a plain jump to the writer with nothing saved on the way.
+[[gnu::noinline]] char* WriteWithSeparator(char* out, double value,
+                                           std::string_view decimal_separator) {
   std::array<char, kWriteGeneralRoom> buffer;
-  const std::string_view digits = PointText(value, buffer);
-  const std::size_t point = PointToReplace(digits, decimal_separator);
-  if (point == std::string_view::npos) {
-    text.append(digits);
+  const char* const end = PointText(value, buffer.data());
+  const std::string_view digits(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+  const std::size_t point = digits.find('.');
+  if (point == std::string_view::npos) return Copy(digits, out);
+  out = Copy(digits.substr(0, point), out);
+  out = Copy(decimal_separator, out);
+  return Copy(digits.substr(point + 1), out);
+}
+
+}  // namespace
+
+char* WriteNumberAt(char* out, double value, std::string_view decimal_separator) {
+  if (KeepsPoint(decimal_separator)) [[likely]]
+    return PointText(value, out);
+  return WriteWithSeparator(out, value, decimal_separator);
+}
+
+void AppendNumber(std::string& text, double value, std::string_view decimal_separator) {
+  if (KeepsPoint(decimal_separator)) {
+    std::array<char, kWriteGeneralRoom> buffer;
+    const char* const end = PointText(value, buffer.data());
+    text.append(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
     return;
   }
-  text.append(digits.substr(0, point)).append(decimal_separator).append(digits.substr(point + 1));
+  const std::size_t start = text.size();
+  text.resize(start + NumberTextRoom(decimal_separator));
+  const char* const end = WriteNumberAt(text.data() + start, value, decimal_separator);
+  text.resize(static_cast<std::size_t>(end - text.data()));
 }
 
 // Built from the digits directly in the usual case: a string made at once
 // costs fewer instructions than one appended to, and ConvertUnits runs here.
 std::string WriteNumber(double value, std::string_view decimal_separator) {
-  std::array<char, kWriteGeneralRoom> buffer;
-  const std::string_view digits = PointText(value, buffer);
-  if (PointToReplace(digits, decimal_separator) == std::string_view::npos) {
-    return std::string(digits);
+  if (KeepsPoint(decimal_separator)) {
+    std::array<char, kWriteGeneralRoom> buffer;
+    const char* const end = PointText(value, buffer.data());
+    return std::string(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
   }
   std::string text;
   AppendNumber(text, value, decimal_separator);

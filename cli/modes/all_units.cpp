@@ -19,7 +19,7 @@ int WriteAllUnits(const ResolvedUnits& units, std::span<const std::string_view, 
   ResultEmitter emitter(out, options.format, options.factors, options.flush_each_line);
   std::size_t next_value = 0;
   int unit = 0;
-  auto convert_next = [&](std::string& outcome, ConvertedRequest& request, bool) {
+  auto convert_next = [&](OutputBlock& outcome, ConvertedRequest& request, bool) {
     if (unit == category.UnitCount()) {
       unit = 0;
       ++next_value;

@@ -18,6 +18,7 @@
 #include "cli/names/name_normalization.h"
 #include "cli/names/resolution_cache.h"
 #include "cli/output/conversion_record.h"
+#include "cli/output/output_block.h"
 #include "cli/output/record_writer.h"
 #include "cli/output/result_emitter.h"
 #include "cli/output/result_line.h"
@@ -31,7 +32,7 @@ std::string TooLongLine() {
   return Message(MessageId::kLineTooLong, fields);
 }
 
-void AppendFieldCountError(std::string_view line, std::string& out) {
+void AppendFieldCountError(std::string_view line, OutputBlock& out) {
   const auto count = static_cast<std::size_t>(std::count(line.begin(), line.end(), '\t')) + 1;
   const TextField fields[] = {{"{count}", std::to_string(count)}};
   out += Message(MessageId::kFieldCount, fields);
@@ -53,7 +54,7 @@ std::string_view NamesOf(std::string_view first, std::string_view to) {
 // the line has one; on failure the error, or the field count's, goes to `out`. For
 // records, a line of three fields moves its echo up one field.
 bool ResolveNamedRequest(std::string_view line, const BatchLine& read, ResolutionCache& cache,
-                         ResolvedUnits& units, const std::string_view*& value, std::string& out,
+                         ResolvedUnits& units, const std::string_view*& value, OutputBlock& out,
                          ConvertedRequest* request) {
   std::string error;
   if (read.count == 4) {
@@ -95,7 +96,7 @@ bool ResolveNamedRequest(std::string_view line, const BatchLine& read, Resolutio
 // the field count replace the error.
 template <typename Convert>
 [[gnu::always_inline]] inline bool ConvertRequestLineWith(std::string_view line, BatchLine& read,
-                                                          ResolutionCache& cache, std::string& out,
+                                                          ResolutionCache& cache, OutputBlock& out,
                                                           ConvertedRequest* request,
                                                           Convert convert) {
   const std::size_t line_start = out.size();
@@ -116,7 +117,7 @@ template <typename Convert>
     if (convert(read.units, *value, out)) return true;
   }
   if (value->find('\t') != std::string_view::npos) {
-    out.resize(line_start);
+    out.Truncate(line_start);
     AppendFieldCountError(line, out);
     if (request != nullptr)
       *request = {{read.fields[0], read.fields[1], read.fields[2], read.fields[3]}};
@@ -131,7 +132,7 @@ int RunLines(LineReader& reader, std::ostream& out, const LineOptions& options,
              ConvertLine convert_line) {
   ResultEmitter emitter(out, options.format, options.factors, options.flush_each_line);
   // Inlined into the emitter's loop, like the line's conversion into it.
-  auto convert_next = [&](std::string & outcome, ConvertedRequest & request, bool records)
+  auto convert_next = [&](OutputBlock & outcome, ConvertedRequest & request, bool records)
       __attribute__((always_inline)) {
     std::string_view line;
     const LineStatus status = reader.Next(line);
@@ -147,10 +148,10 @@ int RunLines(LineReader& reader, std::ostream& out, const LineOptions& options,
     }
     // Bytes of another encoding are the likelier fault than the one named.
     if (reader.Utf16Input()) {
-      outcome.resize(start);
+      outcome.Truncate(start);
       outcome += Message(MessageId::kUtf16Line);
     } else if (!text::IsWellFormedUtf8(line)) {
-      outcome.resize(start);
+      outcome.Truncate(start);
       outcome += Message(MessageId::kNotUtf8Line);
     }
     return NextResult::kFailed;
@@ -211,9 +212,9 @@ int RunTableBatch(std::istream& in, std::ostream& out, const LineOptions& option
     if (HasHeaderLine(options.format)) {
       std::vector<std::string_view> header(kConversionFields.begin(), kConversionFields.end());
       header.insert(header.end(), columns.other_names.begin(), columns.other_names.end());
-      std::string header_line;
+      OutputBlock header_line;
       AppendHeader(options.format, header, header_line);
-      out << header_line << '\n';
+      out << header_line.view() << '\n';
     }
   }
   const ResultStyle& style = StyleOf(options);
@@ -236,7 +237,7 @@ int RunTableBatch(std::istream& in, std::ostream& out, const LineOptions& option
     }
   };
   return RunLines(reader, out, options,
-                  [&](std::string_view line, std::string& line_out, ConvertedRequest* request) {
+                  [&](std::string_view line, OutputBlock& line_out, ConvertedRequest* request) {
                     split(line);
                     if (request != nullptr) {
                       *request = {};
@@ -300,11 +301,11 @@ int RunBatch(std::istream& in, std::ostream& out, LineOptions options) {
     // The common case keeps the window's text path, with no style to consult.
     return RunLines(
         reader, out, options,
-        [factors = options.factors, &read, &cache](std::string_view line, std::string& line_out,
+        [factors = options.factors, &read, &cache](std::string_view line, OutputBlock& line_out,
                                                    ConvertedRequest* request) {
           return ConvertRequestLineWith(
               line, read, cache, line_out, request,
-              [factors](const ResolvedUnits& units, std::string_view value, std::string& o) {
+              [factors](const ResolvedUnits& units, std::string_view value, OutputBlock& o) {
                 return AppendConversion(units, factors, value, o);
               });
         });
@@ -312,10 +313,10 @@ int RunBatch(std::istream& in, std::ostream& out, LineOptions options) {
   return RunLines(
       reader, out, options,
       [factors = options.factors, &style, &read, &cache](
-          std::string_view line, std::string& line_out, ConvertedRequest* request) {
+          std::string_view line, OutputBlock& line_out, ConvertedRequest* request) {
         return ConvertRequestLineWith(
             line, read, cache, line_out, request,
-            [factors, &style](const ResolvedUnits& units, std::string_view value, std::string& o) {
+            [factors, &style](const ResolvedUnits& units, std::string_view value, OutputBlock& o) {
               return AppendConversion(units, factors, style, value, o);
             });
       });
@@ -326,7 +327,7 @@ int RunColumn(const ResolvedUnits& units, std::istream& in, std::ostream& out,
   LineReader reader(in);
   return RunLines(reader, out, options,
                   [&units, &options, &style = StyleOf(options)](
-                      std::string_view value, std::string& line, ConvertedRequest* request) {
+                      std::string_view value, OutputBlock& line, ConvertedRequest* request) {
                     if (request != nullptr) *request = ColumnRequest(units, options, value);
                     return AppendConversion(units, options.factors, style, value, line);
                   });
@@ -337,7 +338,7 @@ int RunValues(const ResolvedUnits& units, std::span<const std::string_view> valu
   ResultEmitter emitter(out, options.format, options.factors, options.flush_each_line);
   const ResultStyle& style = StyleOf(options);
   std::size_t next = 0;
-  auto convert_next = [&](std::string& outcome, ConvertedRequest& request, bool) {
+  auto convert_next = [&](OutputBlock& outcome, ConvertedRequest& request, bool) {
     if (next == values.size()) return NextResult::kEnd;
     const std::string_view value = values[next++];
     request = ColumnRequest(units, options, value);

@@ -84,14 +84,14 @@ void PutJsonRecord(char* at, const ConversionValues& values, std::index_sequence
   PutJsonPiece<kConversionFields.size()>(at);
 }
 
-// A record that needs no escaping in one write of known size, where the
-// general writer appends piece by piece.
-void AppendPlainJsonRecord(const ConversionValues& values, std::string& out) {
+// A record that needs no escaping written straight into the block, its size
+// known up front, where the general writer appends piece by piece.
+void AppendPlainJsonRecord(const ConversionValues& values, OutputBlock& out) {
   std::size_t size = kJsonFrame.text.size();
   for (const std::string_view value : values) size += value.size();
-  const std::size_t start = out.size();
-  out.resize(start + size);
-  PutJsonRecord(out.data() + start, values, std::make_index_sequence<kConversionFields.size()>());
+  char* const at = out.Room(size);
+  PutJsonRecord(at, values, std::make_index_sequence<kConversionFields.size()>());
+  out.Commit(at + size);
 }
 
 template <std::size_t... I>
@@ -103,10 +103,13 @@ std::array<RecordField, sizeof...(I)> NamedFields(const ConversionValues& values
 }  // namespace
 
 void AppendResultLine(OutputFormat format, const RequestEcho& echo, std::string_view outcome,
-                      bool converted, std::string& out) {
+                      bool converted, OutputBlock& out) {
   if (format == OutputFormat::kPlain) {
     out += outcome;
-    if (converted && !echo.plain_unit.empty()) out.append(1, ' ').append(echo.plain_unit);
+    if (converted && !echo.plain_unit.empty()) {
+      out += ' ';
+      out += echo.plain_unit;
+    }
     return;
   }
   constexpr std::string_view kErrorPrefix = "error: ";

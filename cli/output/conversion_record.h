@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/output/output_block.h"
 #include "cli/output/result_style.h"
 
 namespace kanzaro::cli {
@@ -48,6 +49,6 @@ struct RequestEcho {
 // with the result, or "error" with the message (without "error: "), then the
 // fields passed through.
 void AppendResultLine(OutputFormat format, const RequestEcho& echo, std::string_view outcome,
-                      bool converted, std::string& out);
+                      bool converted, OutputBlock& out);
 
 }  // namespace kanzaro::cli

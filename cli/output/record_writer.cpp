@@ -10,7 +10,7 @@
 namespace kanzaro::cli {
 namespace {
 
-void AppendCsvField(std::string_view printable, std::string& out) {
+void AppendCsvField(std::string_view printable, OutputBlock& out) {
   if (printable.find_first_of(",\"") == std::string_view::npos) {
     out += printable;
     return;
@@ -23,7 +23,7 @@ void AppendCsvField(std::string_view printable, std::string& out) {
   out += '"';
 }
 
-void AppendJsonString(std::string_view printable, std::string& out) {
+void AppendJsonString(std::string_view printable, OutputBlock& out) {
   out += '"';
   for (const char c : printable) {
     if (c == '"' || c == '\\') out += '\\';
@@ -37,7 +37,7 @@ void GuardFormula(std::string& printable) {
   if (StartsLikeFormula(printable)) printable.insert(0, 1, '\'');
 }
 
-void AppendTsvField(std::string_view printable, std::string& out) {
+void AppendTsvField(std::string_view printable, OutputBlock& out) {
   if (printable.starts_with('"')) {
     out += "\\x22";
     printable.remove_prefix(1);
@@ -46,7 +46,7 @@ void AppendTsvField(std::string_view printable, std::string& out) {
 }
 
 void AppendValue(OutputFormat format, std::string_view value, std::string& scratch,
-                 std::string& out) {
+                 OutputBlock& out) {
   if (NeedsNoEscaping(value) && (format == OutputFormat::kJson || !StartsLikeFormula(value))) {
     // Nothing to escape or quote in any format.
     if (format != OutputFormat::kJson) {
@@ -98,17 +98,15 @@ char* Put(char* at, std::string_view text) {
 }
 
 // Records whose values need no escaping, the usual ones, in one write: the
-// size is known up front, so no append checks the capacity byte by byte.
-void AppendPlainRecord(OutputFormat format, std::span<const RecordField> fields, std::string& out) {
+// size is known up front, so no append checks the room piece by piece.
+void AppendPlainRecord(OutputFormat format, std::span<const RecordField> fields, OutputBlock& out) {
   const bool json = format == OutputFormat::kJson;
   std::size_t size = json ? 1 : 0;
   for (const RecordField& field : fields) {
     size += field.value.size() + (json ? field.name.size() + 6 : 1);
   }
   if (!json && !fields.empty()) --size;
-  const std::size_t start = out.size();
-  out.resize(start + size);
-  char* at = out.data() + start;
+  char* at = out.Room(size);
   const char separator = json ? ',' : Separator(format);
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (json) {
@@ -124,11 +122,12 @@ void AppendPlainRecord(OutputFormat format, std::span<const RecordField> fields,
     }
   }
   if (json) *at++ = '}';
+  out.Commit(at);
 }
 
 }  // namespace
 
-void AppendHeader(OutputFormat format, std::span<const std::string_view> names, std::string& out) {
+void AppendHeader(OutputFormat format, std::span<const std::string_view> names, OutputBlock& out) {
   if (!HasHeaderLine(format)) return;
   std::string scratch;
   for (std::size_t i = 0; i < names.size(); ++i) {
@@ -153,7 +152,7 @@ bool IsNumberText(std::string_view value) {
   return value.empty();
 }
 
-void AppendRecord(OutputFormat format, std::span<const RecordField> fields, std::string& out) {
+void AppendRecord(OutputFormat format, std::span<const RecordField> fields, OutputBlock& out) {
   const bool json = format == OutputFormat::kJson;
   const bool plain = std::all_of(fields.begin(), fields.end(), [json](const RecordField& field) {
     return NeedsNoEscaping(field.value) &&

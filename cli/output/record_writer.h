@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/output/output_block.h"
 #include "cli/output/result_style.h"
 
 namespace kanzaro::cli {
@@ -24,7 +25,7 @@ inline bool HasHeaderLine(OutputFormat format) {
 
 // The header line of a table, the field names; nothing for a format without
 // one (HasHeaderLine). No newline. Precondition: not plain.
-void AppendHeader(OutputFormat format, std::span<const std::string_view> names, std::string& out);
+void AppendHeader(OutputFormat format, std::span<const std::string_view> names, OutputBlock& out);
 
 // One record, without the newline. Every value is a string. Control and
 // invisible characters (TAB, CR and LF among them, see PrintableText) and
@@ -36,7 +37,7 @@ void AppendHeader(OutputFormat format, std::span<const std::string_view> names, 
 // every reader takes as text; CSV then quotes a field with a comma or a quote,
 // doubling its quotes, and JSON escapes quotes and backslashes.
 // Precondition: not plain.
-void AppendRecord(OutputFormat format, std::span<const RecordField> fields, std::string& out);
+void AppendRecord(OutputFormat format, std::span<const RecordField> fields, OutputBlock& out);
 
 // Whether `value` is a decimal number as the program writes and reads them:
 // an optional sign, digits with at most one ".", an optional exponent.

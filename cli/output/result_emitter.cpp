@@ -6,10 +6,12 @@
 namespace kanzaro::cli {
 ResultEmitter::ResultEmitter(std::ostream& out, OutputFormat format, FactorSource factors,
                              bool flush_each_line)
-    : out_(out), format_(format), factors_(factors), flush_each_line_(flush_each_line) {
-  // Room beyond the block's size for the record of a long line.
-  block_.reserve(kBlockBytes + 8 * 1024);
-}
+    : out_(out),
+      format_(format),
+      factors_(factors),
+      flush_each_line_(flush_each_line),
+      // Room beyond the block's size for the record of a long line.
+      block_(kBlockBytes + 8 * 1024) {}
 
 void ResultEmitter::AppendLine(ConvertedRequest& request, bool converted) {
   if (request.resolved) {
@@ -17,8 +19,8 @@ void ResultEmitter::AppendLine(ConvertedRequest& request, bool converted) {
     request.echo.reference = ReferenceOf(request.units);
   }
   // A plain line's outcome is in the block already.
-  AppendResultLine(format_, request.echo,
-                   Records() ? std::string_view(outcome_) : std::string_view(), converted, block_);
+  AppendResultLine(format_, request.echo, Records() ? outcome_.view() : std::string_view(),
+                   converted, block_);
 }
 
 void ResultEmitter::Flush() {

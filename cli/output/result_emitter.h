@@ -3,10 +3,10 @@
 #pragma once
 
 #include <ostream>
-#include <string>
 
 #include "cli/names/unit_lookup.h"
 #include "cli/output/conversion_record.h"
+#include "cli/output/output_block.h"
 #include "cli/output/result_style.h"
 #include "engine/conversion.h"
 
@@ -37,7 +37,7 @@ class ResultEmitter {
   // line (kRecords being Records()): plain lines straight into the block,
   // records into a scratch text that EndLine takes it from.
   template <bool kRecords>
-  std::string& Outcome() {
+  OutputBlock& Outcome() {
     if constexpr (!kRecords) return block_;
     outcome_.clear();
     return outcome_;
@@ -49,7 +49,7 @@ class ResultEmitter {
   template <bool kRecords>
   void EndLine(ConvertedRequest& request, bool converted) {
     if (kRecords || !request.echo.plain_unit.empty()) AppendLine(request, converted);
-    block_ += '\n';
+    block_.push_back('\n');
     if (flush_each_line_ || block_.size() >= kBlockBytes) Flush();
   }
 
@@ -67,8 +67,8 @@ class ResultEmitter {
   OutputFormat format_;
   FactorSource factors_;
   bool flush_each_line_;
-  std::string block_;
-  std::string outcome_;
+  OutputBlock block_;
+  OutputBlock outcome_;
 };
 
 enum class NextResult { kEnd, kConverted, kFailed };
@@ -77,7 +77,7 @@ enum class NextResult { kEnd, kConverted, kFailed };
 template <bool kRecords, typename ConvertNext>
 bool EmitResultLines(ResultEmitter& emitter, ConvertNext& convert_next);
 
-// The loop of every mode that converts. `convert_next(std::string& outcome,
+// The loop of every mode that converts. `convert_next(OutputBlock& outcome,
 // ConvertedRequest& request, bool records)` converts the next request,
 // appending its outcome; kEnd when there is none. It sets `request` when
 // `records`, and else at most `request.echo.plain_unit`. Stops early when the

@@ -54,10 +54,10 @@ namespace {
 
 // Out of the line of the listed path, which every catalogue pair takes.
 [[gnu::noinline]] bool AppendConversionByDefinition(const ResolvedUnits& units,
-                                                    std::string_view value, std::string& line) {
+                                                    std::string_view value, OutputBlock& line) {
   const ConvertedValue converted = ConvertByFactor(units.definition_factor, value, ".");
   if (converted.Outcome == ConversionOutcome::Converted) {
-    AppendNumber(line, converted.Value, ".");
+    line.Commit(WriteNumberAt(line.Room(NumberTextRoom(".")), converted.Value, "."));
     return true;
   }
   line += FailureLine(converted);
@@ -67,13 +67,16 @@ namespace {
 }  // namespace
 
 bool AppendConversion(const ResolvedUnits& units, FactorSource factors, std::string_view value,
-                      std::string& line) {
+                      OutputBlock& line) {
   if (units.ByDefinition()) [[unlikely]]
     return AppendConversionByDefinition(units, value, line);
   const ConversionRequest request = RequestFor(units, factors, value);
   // The result goes straight into the caller's line, with no text of its own
   // (a temperature identity's text as given, like the window's).
-  const ConvertedValue converted = AppendConvertedText(request, line);
+  char* end = nullptr;
+  const ConvertedValue converted =
+      WriteConvertedText(request, line.Room(ConvertedTextRoom(request)), end);
+  line.Commit(end);
   if (converted.Outcome == ConversionOutcome::Converted) return true;
   line += FailureLine(converted);
   return false;
@@ -90,7 +93,7 @@ NumberFormat NumberFormatFor(const ResolvedUnits& units, FactorSource factors,
 }
 
 bool AppendConversion(const ResolvedUnits& units, FactorSource factors, const ResultStyle& style,
-                      std::string_view value, std::string& line) {
+                      std::string_view value, OutputBlock& line) {
   if (style.IsDefault()) return AppendConversion(units, factors, value, line);
   const ConvertedValue converted = units.ByDefinition()
                                        ? ConvertByFactor(units.definition_factor, value, ".")
@@ -99,7 +102,8 @@ bool AppendConversion(const ResolvedUnits& units, FactorSource factors, const Re
     line += FailureLine(converted);
     return false;
   }
-  AppendFormattedNumber(line, converted.Value, NumberFormatFor(units, factors, style));
+  line.Commit(WriteFormattedNumber(line.Room(kFormattedNumberRoom), converted.Value,
+                                   NumberFormatFor(units, factors, style)));
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include "cli/names/unit_lookup.h"
 #include "cli/names/unit_meaning.h"
 #include "cli/names/unit_messages.h"
+#include "cli/output/output_block.h"
 #include "cli/output/result_style.h"
 #include "engine/catalogue.h"
 #include "engine/conversion.h"
@@ -20,13 +21,13 @@ std::string FailureLine(const ConvertedValue& result);
 // factors and appends the result text, or the failure line, to `line`,
 // without a newline. Returns whether the value converted.
 bool AppendConversion(const ResolvedUnits& units, FactorSource factors, std::string_view value,
-                      std::string& line);
+                      OutputBlock& line);
 
 // The same with the result written in `style`. The default style is the
 // window's text, as above; any other writes a temperature identity's number
 // in the style too, not the text as given.
 bool AppendConversion(const ResolvedUnits& units, FactorSource factors, const ResultStyle& style,
-                      std::string_view value, std::string& line);
+                      std::string_view value, OutputBlock& line);
 
 // What a result of this pair is converted by, as records name it
 // (kConversionFields' "basis"). Inline, as ReferenceOf: every record asks.

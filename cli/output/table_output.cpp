@@ -14,7 +14,7 @@ TableOutput::TableOutput(OutputFormat format, std::span<const std::string_view> 
       out_(out) {
   if (!HasHeaderLine(format_)) return;
   AppendHeader(format_, names_, line_);
-  out_ << line_ << '\n';
+  out_ << line_.view() << '\n';
 }
 
 void TableOutput::Row(std::span<const std::string_view> values) {
@@ -25,7 +25,7 @@ void TableOutput::Row(std::span<const std::string_view> values) {
   }
   line_.clear();
   AppendRecord(format_, fields, line_);
-  out_ << line_ << '\n';
+  out_ << line_.view() << '\n';
 }
 
 }  // namespace kanzaro::cli

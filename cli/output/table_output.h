@@ -4,9 +4,9 @@
 
 #include <ostream>
 #include <span>
-#include <string>
 #include <string_view>
 
+#include "cli/output/output_block.h"
 #include "cli/output/result_style.h"
 
 namespace kanzaro::cli {
@@ -23,7 +23,7 @@ class TableOutput {
   OutputFormat format_;
   std::span<const std::string_view> names_;
   std::ostream& out_;
-  std::string line_;
+  OutputBlock line_;
 };
 
 }  // namespace kanzaro::cli

@@ -14,9 +14,9 @@ namespace {
 
 std::string Field(OutputFormat format, std::string_view value) {
   const RecordField fields[] = {{"value", value}};
-  std::string out;
+  OutputBlock out;
   AppendRecord(format, fields, out);
-  return out;
+  return std::string(out.view());
 }
 
 struct FieldCase {
@@ -83,7 +83,7 @@ TEST(ConversionRecord, QuickJsonRecordIsTheGeneralWritersRecord) {
       }
       const RequestEcho echo{texts[0], texts[1], texts[2], texts[3], "listed", "gauge"};
       const std::string outcome = converted ? texts[4] : "error: " + texts[4];
-      std::string quick;
+      OutputBlock quick;
       AppendResultLine(OutputFormat::kJson, echo, outcome, converted, quick);
       const std::string_view text = texts[4];
       const std::array<std::string_view, 9> values = {texts[0],
@@ -97,9 +97,9 @@ TEST(ConversionRecord, QuickJsonRecordIsTheGeneralWritersRecord) {
                                                       "gauge"};
       std::array<RecordField, 9> fields;
       for (std::size_t k = 0; k < fields.size(); ++k) fields[k] = {kConversionFields[k], values[k]};
-      std::string general;
+      OutputBlock general;
       AppendRecord(OutputFormat::kJson, fields, general);
-      EXPECT_EQ(quick, general);
+      EXPECT_EQ(quick.view(), general.view());
     }
   }
 }

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/category_list.h"
 
@@ -168,11 +170,26 @@ struct Appended {
   ConvertedValue status;
   std::string text;
 };
+// The pointer form writes what the buffer form appends, and nothing on a
+// failure, within the room it asks for (a write past it shows under the
+// sanitizers: the room is a heap block of exactly that size).
+void ExpectWrittenAsAppended(const ConversionRequest& request, const ConvertedValue& appended,
+                             std::string_view appended_text) {
+  const std::unique_ptr<char[]> room(new char[ConvertedTextRoom(request)]);
+  char* end = nullptr;
+  const ConvertedValue written = WriteConvertedText(request, room.get(), end);
+  EXPECT_EQ(written.Outcome, appended.Outcome);
+  EXPECT_EQ(written.FailureCode, appended.FailureCode);
+  EXPECT_EQ(std::string_view(room.get(), static_cast<std::size_t>(end - room.get())),
+            appended_text);
+}
+
 template <typename Row>
 Appended AppendAfterBefore(const Row& row) {
+  const ConversionRequest request = Request(row.category, row.source, row.target, row.input);
   Appended appended{{}, "before|"};
-  appended.status =
-      AppendConvertedText(Request(row.category, row.source, row.target, row.input), appended.text);
+  appended.status = AppendConvertedText(request, appended.text);
+  ExpectWrittenAsAppended(request, appended.status, std::string_view(appended.text).substr(7));
   return appended;
 }
 
@@ -243,7 +260,8 @@ TEST(ConvertToValue, TemperatureIdentityUnderEachRule) {
     EXPECT_EQ(converted.IsInputText, c.outcome == ConversionOutcome::Converted);
     EXPECT_EQ(converted.Value, c.value);
     std::string text = "before|";
-    AppendConvertedText(request, text);
+    const ConvertedValue appended = AppendConvertedText(request, text);
+    ExpectWrittenAsAppended(request, appended, std::string_view(text).substr(7));
     EXPECT_EQ(text, c.outcome == ConversionOutcome::Converted ? "before|" + std::string(c.input)
                                                               : "before|");
   }
