@@ -2,19 +2,39 @@
 #include "ui/japanese_application.h"
 
 #include <QApplication>
-#include <QString>
+#include <QFontInfo>
 #include <QTranslator>
 
 #include "ui/platform_texts.h"
 
 namespace kanzaro {
 
-QFont JapaneseFont() {
+QStringList FamiliesToSet(const QStringList& best_first, const QString& resolved) {
+  for (const QString& family : best_first) {
+    if (family.compare(resolved, Qt::CaseInsensitive) == 0) return {family};
+  }
+  return best_first;
+}
+
+namespace {
+
+QFont NinePointGothic(const QStringList& families) {
   QFont font;
-  font.setFamilies(JapaneseFamilies());
+  font.setFamilies(families);
   font.setStyleHint(QFont::SansSerif);
   font.setPointSize(9);
   return font;
+}
+
+}  // namespace
+
+QFont JapaneseFont() {
+  // The faces a machine has do not change while the program runs.
+  static const QStringList families = [] {
+    const QStringList best_first = JapaneseFamilies();
+    return FamiliesToSet(best_first, QFontInfo(NinePointGothic(best_first)).family());
+  }();
+  return NinePointGothic(families);
 }
 
 void MakeApplicationJapanese() {

@@ -61,6 +61,9 @@ class tst_japanese_application : public QObject {
   void contextMenuInJapanese();
   void standardButtonsInJapanese();
   void oneFaceEverywhere();
+  void oneFamilyOfTheList_data();
+  void oneFamilyOfTheList();
+  void fontNamesTheFaceTheListGives();
   void textsFitInEachFace_data();
   void textsFitInEachFace();
 
@@ -103,7 +106,7 @@ void tst_japanese_application::standardButtonsInJapanese() {
 // the one face too.
 void tst_japanese_application::oneFaceEverywhere() {
   const QFont expected = JapaneseFont();
-  QCOMPARE(QApplication::font().families(), JapaneseFamilies());
+  QCOMPARE(QApplication::font().families(), expected.families());
   QCOMPARE(QApplication::font().pointSize(), 9);
   for (const char* kind : {"QMenu", "QMessageBox", "QToolTip", "QPushButton", "QComboBox",
                            "QLineEdit", "QLabel", "QHeaderView", "QAbstractItemView"}) {
@@ -112,6 +115,50 @@ void tst_japanese_application::oneFaceEverywhere() {
   const QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Kanzaro"), kNoInput, QMessageBox::Ok);
   QCOMPARE(box.font(), expected);
   QCOMPARE(box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->font(), expected);
+}
+
+void tst_japanese_application::oneFamilyOfTheList_data() {
+  QTest::addColumn<QString>("resolved");
+  QTest::addColumn<QStringList>("expected");
+  const QStringList list{QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP"),
+                         QStringLiteral("VL PGothic")};
+  QTest::newRow("the first") << QStringLiteral("IPAPGothic") << QStringList{list[0]};
+  QTest::newRow("a later one") << QStringLiteral("VL PGothic") << QStringList{list[2]};
+  QTest::newRow("another case") << QStringLiteral("noto sans cjk jp") << QStringList{list[1]};
+  // A face none of them names (none installed, or a name the platform
+  // translates): the list stays, so the face stays what the list gives.
+  QTest::newRow("none of them") << QStringLiteral("DejaVu Sans") << list;
+  QTest::newRow("a name within one") << QStringLiteral("VL") << list;
+  QTest::newRow("nothing") << QString() << list;
+}
+
+void tst_japanese_application::oneFamilyOfTheList() {
+  QFETCH(QString, resolved);
+  QFETCH(QStringList, expected);
+  const QStringList list{QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP"),
+                         QStringLiteral("VL PGothic")};
+  QCOMPARE(FamiliesToSet(list, resolved), expected);
+}
+
+// The font draws in the face a font naming the whole list draws in, at the
+// same size, and names that face alone wherever it is one of the list (a
+// list makes Qt search fallback faces for every script before the first
+// paint).
+void tst_japanese_application::fontNamesTheFaceTheListGives() {
+  QFont whole_list;
+  whole_list.setFamilies(JapaneseFamilies());
+  whole_list.setStyleHint(QFont::SansSerif);
+  whole_list.setPointSize(9);
+  const QFontInfo given(whole_list);
+  const QFont font = JapaneseFont();
+  QCOMPARE(QFontInfo(font).family(), given.family());
+  QCOMPARE(QFontInfo(font).pointSize(), given.pointSize());
+  QCOMPARE(QFontMetrics(font).height(), QFontMetrics(whole_list).height());
+  if (JapaneseFamilies().contains(given.family(), Qt::CaseInsensitive)) {
+    QCOMPARE(font.families().size(), 1);
+  } else {
+    QCOMPARE(font.families(), JapaneseFamilies());
+  }
 }
 
 void tst_japanese_application::textsFitInEachFace_data() {
