@@ -9,14 +9,11 @@
 
 namespace kanzaro {
 
-QStringList FamiliesToSet(const QStringList& best_first, const QString& resolved) {
-  for (const QString& family : best_first) {
-    if (family.compare(resolved, Qt::CaseInsensitive) == 0) return {family};
-  }
-  return best_first;
-}
-
 namespace {
+
+bool SameFamily(const QString& a, const QString& b) {
+  return a.compare(b, Qt::CaseInsensitive) == 0;
+}
 
 QFont NinePointGothic(const QStringList& families) {
   QFont font;
@@ -28,12 +25,25 @@ QFont NinePointGothic(const QStringList& families) {
 
 }  // namespace
 
+QStringList FamiliesToSet(const QStringList& best_first,
+                          const std::function<QString(const QStringList&)>& face_of) {
+  if (best_first.isEmpty()) return best_first;
+  // Where the first family is here, the list gives it; asked for alone it
+  // costs no search of fallback faces, and its face is the one then used.
+  const QString& first = best_first.front();
+  if (SameFamily(face_of({first}), first)) return {first};
+  const QString face = face_of(best_first);
+  for (const QString& family : best_first) {
+    if (SameFamily(family, face)) return {family};
+  }
+  return best_first;
+}
+
 QFont JapaneseFont() {
   // The faces a machine has do not change while the program runs.
-  static const QStringList families = [] {
-    const QStringList best_first = JapaneseFamilies();
-    return FamiliesToSet(best_first, QFontInfo(NinePointGothic(best_first)).family());
-  }();
+  static const QStringList families = FamiliesToSet(
+      JapaneseFamilies(),
+      [](const QStringList& families) { return QFontInfo(NinePointGothic(families)).family(); });
   return NinePointGothic(families);
 }
 

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace kanzaro {
 
@@ -12,14 +13,15 @@ namespace kanzaro {
 // named by the one family of them this machine gives (see FamiliesToSet).
 QFont JapaneseFont();
 
-// The families a font is to name, given `best_first` and `resolved`, the
-// family a font naming all of them gets here: that one family alone when it
-// is one of them, else the whole list. The face is the same; but as soon as a
-// font names more than one family, Qt searches the platform's fallback faces
-// for every script a text holds before it draws the text (a third of the
-// window's first paint), where with one family it searches only when the face
-// lacks a character.
-QStringList FamiliesToSet(const QStringList& best_first, const QString& resolved);
+// The families a font is to name, of `best_first`, where `face_of(families)`
+// is the family a font naming `families` is drawn in here: the family the
+// whole list gives, alone, when it is one of them, else the whole list. The
+// face is the same; but a font that names more than one family makes Qt
+// search the platform's fallback faces for every script a text holds before
+// it draws the text (a third of the window's first paint), where with one
+// family it searches only for a character the face lacks.
+QStringList FamiliesToSet(const QStringList& best_first,
+                          const std::function<QString(const QStringList&)>& face_of);
 
 // Needs a QApplication; call it before the first widget. Loads Qt's Japanese
 // translation whatever the system's language is (without it Qt's texts stay

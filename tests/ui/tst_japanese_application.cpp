@@ -117,27 +117,40 @@ void tst_japanese_application::oneFaceEverywhere() {
   QCOMPARE(box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->font(), expected);
 }
 
+// A machine's faces as a table: what a font naming one family, or the whole
+// list, is drawn in.
 void tst_japanese_application::oneFamilyOfTheList_data() {
-  QTest::addColumn<QString>("resolved");
+  QTest::addColumn<QString>("first_alone");  // what the first family alone gives
+  QTest::addColumn<QString>("whole_list");   // what the whole list gives
   QTest::addColumn<QStringList>("expected");
   const QStringList list{QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP"),
                          QStringLiteral("VL PGothic")};
-  QTest::newRow("the first") << QStringLiteral("IPAPGothic") << QStringList{list[0]};
-  QTest::newRow("a later one") << QStringLiteral("VL PGothic") << QStringList{list[2]};
-  QTest::newRow("another case") << QStringLiteral("noto sans cjk jp") << QStringList{list[1]};
+  QTest::newRow("the first is here") << list[0] << list[0] << QStringList{list[0]};
+  QTest::newRow("the first, in another case")
+      << QStringLiteral("ipapgothic") << list[0] << QStringList{list[0]};
+  // Alone, a missing family gives the platform's substitute; the list may
+  // give another face, which is the one to keep.
+  QTest::newRow("the list gives a later one") << list[2] << list[1] << QStringList{list[1]};
   // A face none of them names (none installed, or a name the platform
   // translates): the list stays, so the face stays what the list gives.
-  QTest::newRow("none of them") << QStringLiteral("DejaVu Sans") << list;
-  QTest::newRow("a name within one") << QStringLiteral("VL") << list;
-  QTest::newRow("nothing") << QString() << list;
+  QTest::newRow("none of them") << QStringLiteral("DejaVu Sans") << QStringLiteral("DejaVu Sans")
+                                << list;
+  QTest::newRow("a name within one") << QStringLiteral("VL") << QStringLiteral("VL") << list;
+  QTest::newRow("nothing") << QString() << QString() << list;
 }
 
 void tst_japanese_application::oneFamilyOfTheList() {
-  QFETCH(QString, resolved);
+  QFETCH(QString, first_alone);
+  QFETCH(QString, whole_list);
   QFETCH(QStringList, expected);
   const QStringList list{QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP"),
                          QStringLiteral("VL PGothic")};
-  QCOMPARE(FamiliesToSet(list, resolved), expected);
+  const auto face_of = [&](const QStringList& families) {
+    if (families == list) return whole_list;
+    if (families == QStringList{list[0]}) return first_alone;
+    qFatal("asked for a font of other families");
+  };
+  QCOMPARE(FamiliesToSet(list, face_of), expected);
 }
 
 // The font draws in the face a font naming the whole list draws in, at the
