@@ -2,19 +2,49 @@
 #include "ui/japanese_application.h"
 
 #include <QApplication>
-#include <QString>
+#include <QFontInfo>
 #include <QTranslator>
 
 #include "ui/platform_texts.h"
 
 namespace kanzaro {
 
-QFont JapaneseFont() {
+namespace {
+
+bool SameFamily(const QString& a, const QString& b) {
+  return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+QFont NinePointGothic(const QStringList& families) {
   QFont font;
-  font.setFamilies(JapaneseFamilies());
+  font.setFamilies(families);
   font.setStyleHint(QFont::SansSerif);
   font.setPointSize(9);
   return font;
+}
+
+}  // namespace
+
+QStringList FamiliesToSet(const QStringList& best_first,
+                          const std::function<QString(const QStringList&)>& face_of) {
+  if (best_first.isEmpty()) return best_first;
+  // Where the first family is here, the list gives it; asked for alone it
+  // costs no search of fallback faces, and its face is the one then used.
+  const QString& first = best_first.front();
+  if (SameFamily(face_of({first}), first)) return {first};
+  const QString face = face_of(best_first);
+  for (const QString& family : best_first) {
+    if (SameFamily(family, face)) return {family};
+  }
+  return best_first;
+}
+
+QFont JapaneseFont() {
+  // The faces a machine has do not change while the program runs.
+  static const QStringList families = FamiliesToSet(
+      JapaneseFamilies(),
+      [](const QStringList& families) { return QFontInfo(NinePointGothic(families)).family(); });
+  return NinePointGothic(families);
 }
 
 void MakeApplicationJapanese() {

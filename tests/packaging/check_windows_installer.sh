@@ -147,10 +147,14 @@ japanese_locale() {
 # language. Waits for one not seen before ($seen) of $installer_pid: $window.
 next_window() {
   for _ in $(seq 600); do
-    for id in $(xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null); do
+    for id in $(xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null || true); do
       case $seen in *" $id "*) ;; *) seen="$seen$id " window=$id && return 0 ;; esac
     done
-    kill -0 "$installer_pid" 2>/dev/null || fail "the installer ended early"
+    if ! kill -0 "$installer_pid" 2>/dev/null; then
+      local status=0
+      wait "$installer_pid" || status=$?
+      fail "the installer ended early, with exit status $status, before a window '$caption'"
+    fi
     sleep 0.1
   done
   fail "no new window '$caption'"

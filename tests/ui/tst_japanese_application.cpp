@@ -61,6 +61,9 @@ class tst_japanese_application : public QObject {
   void contextMenuInJapanese();
   void standardButtonsInJapanese();
   void oneFaceEverywhere();
+  void oneFamilyOfTheList_data();
+  void oneFamilyOfTheList();
+  void fontNamesTheFaceTheListGives();
   void textsFitInEachFace_data();
   void textsFitInEachFace();
 
@@ -103,7 +106,7 @@ void tst_japanese_application::standardButtonsInJapanese() {
 // the one face too.
 void tst_japanese_application::oneFaceEverywhere() {
   const QFont expected = JapaneseFont();
-  QCOMPARE(QApplication::font().families(), JapaneseFamilies());
+  QCOMPARE(QApplication::font().families(), expected.families());
   QCOMPARE(QApplication::font().pointSize(), 9);
   for (const char* kind : {"QMenu", "QMessageBox", "QToolTip", "QPushButton", "QComboBox",
                            "QLineEdit", "QLabel", "QHeaderView", "QAbstractItemView"}) {
@@ -112,6 +115,63 @@ void tst_japanese_application::oneFaceEverywhere() {
   const QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Kanzaro"), kNoInput, QMessageBox::Ok);
   QCOMPARE(box.font(), expected);
   QCOMPARE(box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->font(), expected);
+}
+
+// A machine's faces as a table: what a font naming one family, or the whole
+// list, is drawn in.
+void tst_japanese_application::oneFamilyOfTheList_data() {
+  QTest::addColumn<QString>("first_alone");  // what the first family alone gives
+  QTest::addColumn<QString>("whole_list");   // what the whole list gives
+  QTest::addColumn<QStringList>("expected");
+  const QStringList list{QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP"),
+                         QStringLiteral("VL PGothic")};
+  QTest::newRow("the first is here") << list[0] << list[0] << QStringList{list[0]};
+  QTest::newRow("the first, in another case")
+      << QStringLiteral("ipapgothic") << list[0] << QStringList{list[0]};
+  // Alone, a missing family gives the platform's substitute; the list may
+  // give another face, which is the one to keep.
+  QTest::newRow("the list gives a later one") << list[2] << list[1] << QStringList{list[1]};
+  // A face none of them names (none installed, or a name the platform
+  // translates): the list stays, so the face stays what the list gives.
+  QTest::newRow("none of them") << QStringLiteral("DejaVu Sans") << QStringLiteral("DejaVu Sans")
+                                << list;
+  QTest::newRow("a name within one") << QStringLiteral("VL") << QStringLiteral("VL") << list;
+  QTest::newRow("nothing") << QString() << QString() << list;
+}
+
+void tst_japanese_application::oneFamilyOfTheList() {
+  QFETCH(QString, first_alone);
+  QFETCH(QString, whole_list);
+  QFETCH(QStringList, expected);
+  const QStringList list{QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP"),
+                         QStringLiteral("VL PGothic")};
+  const auto face_of = [&](const QStringList& families) {
+    if (families == list) return whole_list;
+    if (families == QStringList{list[0]}) return first_alone;
+    qFatal("asked for a font of other families");
+  };
+  QCOMPARE(FamiliesToSet(list, face_of), expected);
+}
+
+// The font draws in the face a font naming the whole list draws in, at the
+// same size, and names that face alone wherever it is one of the list (a
+// list makes Qt search fallback faces for every script before the first
+// paint).
+void tst_japanese_application::fontNamesTheFaceTheListGives() {
+  QFont whole_list;
+  whole_list.setFamilies(JapaneseFamilies());
+  whole_list.setStyleHint(QFont::SansSerif);
+  whole_list.setPointSize(9);
+  const QFontInfo given(whole_list);
+  const QFont font = JapaneseFont();
+  QCOMPARE(QFontInfo(font).family(), given.family());
+  QCOMPARE(QFontInfo(font).pointSize(), given.pointSize());
+  QCOMPARE(QFontMetrics(font).height(), QFontMetrics(whole_list).height());
+  if (JapaneseFamilies().contains(given.family(), Qt::CaseInsensitive)) {
+    QCOMPARE(font.families().size(), 1);
+  } else {
+    QCOMPARE(font.families(), JapaneseFamilies());
+  }
 }
 
 void tst_japanese_application::textsFitInEachFace_data() {
