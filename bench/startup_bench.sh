@@ -51,9 +51,11 @@ trap 'rm -f "$rss_file" "$samples"' EXIT
 run_once() {
   local start shown
   start=$EPOCHREALTIME
-  shown=$(/usr/bin/time -f '%M' -o "$rss_file" "${runner[@]}" "$dir/$1$suffix" 2>/dev/null |
-          tr -d '\r' | sed -n 's/^shown_us=//p')
-  [ -n "$shown" ] || { echo "$1 printed no shown_us line" >&2; exit 1; }
+  # A program that never paints (Wine on a loaded machine has hung so) ends
+  # the run instead of holding it.
+  shown=$(timeout 120 /usr/bin/time -f '%M' -o "$rss_file" "${runner[@]}" "$dir/$1$suffix" \
+            2>/dev/null | tr -d '\r' | sed -n 's/^shown_us=//p')
+  [ -n "$shown" ] || { echo "$1 printed no shown_us line within 120 s" >&2; exit 1; }
   echo "$1 $((shown - ${start/./})) $(tail -n 1 "$rss_file")"
 }
 
