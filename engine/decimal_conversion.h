@@ -66,6 +66,13 @@ std::uint64_t PowerOfTen(int n);
 // their count (1 for zero). `out` has room for 20.
 int WriteDigits(std::uint64_t value, char* out);
 
+// `text` at `out`, byte by byte (the texts are a few bytes, fewer than a call
+// of memcpy costs); returns its end.
+inline char* CopyText(std::string_view text, char* out) {
+  for (const char c : text) *out++ = c;
+  return out;
+}
+
 // A decimal exponent as the number texts write it, "E", a sign and at least
 // two digits ("E-07", "E+308"), at `out`; returns its end.
 inline char* WriteExponentMark(int exponent, char* out) {

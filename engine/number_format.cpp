@@ -40,24 +40,19 @@ RoundedDigits Round(double value, int digits) {
   return rounded;
 }
 
-char* Put(std::string_view text, char* out) {
-  for (const char c : text) *out++ = c;
-  return out;
-}
-
 // `integer_digits` digits before the point, padded with zeros when the
 // rounding left fewer, the rest after it.
 char* PutMantissa(const RoundedDigits& rounded, std::size_t integer_digits, char* out) {
   if (rounded.negative) *out++ = '-';
   const std::string_view digits = rounded.Digits();
   if (digits.size() <= integer_digits) {
-    out = Put(digits, out);
+    out = CopyText(digits, out);
     for (std::size_t k = digits.size(); k < integer_digits; ++k) *out++ = '0';
     return out;
   }
-  out = Put(digits.substr(0, integer_digits), out);
+  out = CopyText(digits.substr(0, integer_digits), out);
   *out++ = '.';
-  return Put(digits.substr(integer_digits), out);
+  return CopyText(digits.substr(integer_digits), out);
 }
 
 // A decimal as its significant digits and the power of ten of the first.
@@ -214,7 +209,7 @@ std::string ShortestLayout(double value, const RoundedDecimal& decimal) {
 
 char* WriteFormattedNumber(char* out, double value, NumberFormat format) {
   if (format.IsDefault()) return WriteNumberAt(out, value, ".");
-  if (value == 0.0) return Put(format.notation == Notation::kAuto ? "0" : "0E+00", out);
+  if (value == 0.0) return CopyText(format.notation == Notation::kAuto ? "0" : "0E+00", out);
   if (format.notation == Notation::kAuto) return WriteGeneral(out, value, format.digits);
   const RoundedDigits rounded = Round(value, format.digits);
   int exponent = rounded.exponent;

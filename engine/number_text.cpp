@@ -128,18 +128,13 @@ ReadNumberResult ReadNumber(std::string_view text, std::string_view decimal_sepa
 
 namespace {
 
-char* Copy(std::string_view text, char* out) {
-  for (const char c : text) *out++ = c;
-  return out;
-}
-
 // Up to 17 digits and what follows them, to 24 bytes.
 void CopyWords(const char* from, char* to) { std::memcpy(to, from, 24); }
 
 // Not reached for the finite values the callers pass; spelled as C does.
 char* WriteNonFinite(double value, char* out) {
   if (std::signbit(value)) *out++ = '-';
-  return Copy(std::isnan(value) ? "nan" : "inf", out);
+  return CopyText(std::isnan(value) ? "nan" : "inf", out);
 }
 
 // Whether a number keeps its "." with this separator.
@@ -218,10 +213,10 @@ namespace {
   const char* const end = PointText(value, buffer.data());
   const std::string_view digits(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
   const std::size_t point = digits.find('.');
-  if (point == std::string_view::npos) return Copy(digits, out);
-  out = Copy(digits.substr(0, point), out);
-  out = Copy(decimal_separator, out);
-  return Copy(digits.substr(point + 1), out);
+  if (point == std::string_view::npos) return CopyText(digits, out);
+  out = CopyText(digits.substr(0, point), out);
+  out = CopyText(decimal_separator, out);
+  return CopyText(digits.substr(point + 1), out);
 }
 
 }  // namespace
